@@ -1,0 +1,22 @@
+#include "programstate.h"
+
+#include "common/datafile.h"
+#include "common/linefilereader.h"
+
+#include <QDir>
+
+namespace tarvin {
+
+QString ReadDataRoot(const QString &directory)
+{
+    const auto file = DataFile::read(QDir(directory).filePath(QStringLiteral("TARVIN-Path.cfg")));
+    LineFileReader reader(file.bytes);
+    QString candidate;
+    if (!reader.skipLine() || !reader.readLine(candidate))
+        return {};
+    if (candidate == QLatin1String("-") || candidate.isEmpty() || candidate == QLatin1String(" "))
+        return {};
+    return candidate + QLatin1Char('\\');
+}
+
+} // namespace tarvin

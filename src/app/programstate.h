@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/indexedarray.h"
+
+#include <QString>
+
+namespace tarvin {
+
+// The process-wide state that every screen reads. Each field is written only by
+// the operations that own it (named beside it).
+struct ProgramState
+{
+    // Folder holding QZ_INIT and the firm folders; empty means the current
+    // directory; otherwise it ends with a backslash (ReadDataRoot).
+    QString DataRoot;
+    // The current directory when the terms notice was confirmed (start-up).
+    QString StartDirectory;
+    // ".GER" or ".ENG" (start-up, start menu, ReadFolderTable).
+    QString LanguageSuffix;
+    QString VersionText = QStringLiteral("CFG 2.99.13");
+    QString TitlePrefix;         // SelectFirmFolder
+    QString MainWindowCaption = QStringLiteral("TARVIN\u00AE/BRESOL-FT | Global Config");
+    QString HelpBaseAddress;     // from the installation settings
+    int ToolbarIconSize = 1;     // 1 = 30x30 images, 0 = 20x20
+    quint32 FormColour = 0xFFC0C0; // Windows colour value (blue, green, red)
+    int GridFontSize = 2;        // 0, 1 or 2
+
+    // The active firm folder (SelectFirmFolder): 1 = QZ_SAMPLES, 2..11 = QZ_FIRM01..10.
+    qint16 FirmFolderIndex = 2;
+    QString FirmFolderPath;      // DataRoot + folder name, no trailing backslash
+    QString MasterDatabase;
+    QString ProjectDatabase;
+    QString DocumentDatabase;
+    // Of firm folders QZ_FIRM01..QZ_FIRM10 (ReadFolderTable, firm folder screen).
+    IndexedArray<QString, 1, 10> FolderDescription;
+    IndexedArray<qint16, 1, 10> FolderActive;
+
+    QString CentredForm;         // "StartMenue" while the start menu is open
+    bool StopRequested = false;  // the terms notice was left with STOP
+    IndexedArray<float, 1, 4> StartTimes;
+    IndexedArray<QString, 1, 3> StartDurations;
+};
+
+// The data root named on the second line of TARVIN-Path.cfg in directory: empty
+// for "-", "", " ", a missing file or one with fewer than two lines; otherwise the
+// line with a backslash appended.
+QString ReadDataRoot(const QString &directory);
+
+} // namespace tarvin

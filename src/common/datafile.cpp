@@ -1,0 +1,67 @@
+#include "datafile.h"
+
+#include "datapath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tarvin::DataFile {
+namespace {
+
+QString fullPath(const QString &dataPath)
+{
+    return QDir::toNativeSeparators(QFileInfo(DataPath::toNative(dataPath)).absoluteFilePath());
+}
+
+} // namespace
+
+ReadResult read(const QString &dataPath)
+{
+    ReadResult result;
+    result.nativePath = fullPath(dataPath);
+    const QFileInfo info(result.nativePath);
+    if (!info.exists()) {
+        result.status = info.dir().exists() ? ReadStatus::FileMissing : ReadStatus::FolderMissing;
+        result.error = result.status == ReadStatus::FileMissing
+                           ? QStringLiteral("file not found")
+                           : QStringLiteral("folder not found");
+        return result;
+    }
+    if (info.size() > kMaximumSize) {
+        result.error = QStringLiteral("file too large (%1 bytes)").arg(info.size());
+        return result;
+    }
+    QFile file(result.nativePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.bytes = file.read(kMaximumSize);
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        result.bytes.clear();
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+QString write(const QString &dataPath, const QByteArray &bytes)
+{
+    const QString path = fullPath(dataPath);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        // An uncommitted QSaveFile removes its temporary file and leaves the old one.
+        return QStringLiteral("%1: %2").arg(path, file.errorString());
+    }
+    return {};
+}
+
+bool exists(const QString &dataPath)
+{
+    return QFileInfo::exists(DataPath::toNative(dataPath));
+}
+
+} // namespace tarvin::DataFile

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tarvin {
+
+// Reading and writing whole data files by their path in the suite's form.
+// Nothing stays open between calls.
+namespace DataFile {
+
+enum class ReadStatus { Ok, FileMissing, FolderMissing, Unreadable };
+
+struct ReadResult
+{
+    ReadStatus status = ReadStatus::Unreadable;
+    QByteArray bytes;
+    QString nativePath; // the full path that was looked for, for messages
+    QString error;      // the system's reason when not Ok
+    bool ok() const { return status == ReadStatus::Ok; }
+};
+
+// Larger files are no files of the suite; they are refused instead of read.
+constexpr qint64 kMaximumSize = 256 * 1024 * 1024;
+
+ReadResult read(const QString &dataPath);
+
+// Replaces the file atomically: the bytes go to a temporary file in the same
+// folder, which then takes the old file's place. No folder is created. On failure
+// the old file is left whole and the result is "<full path>: <reason>".
+QString write(const QString &dataPath, const QByteArray &bytes);
+
+bool exists(const QString &dataPath);
+
+} // namespace DataFile
+} // namespace tarvin

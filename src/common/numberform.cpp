@@ -1,0 +1,133 @@
+#include "numberform.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace tarvin::NumberForm {
+
+QString toInvariant(double value, NumberPrecision precision)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    // The general form with the given significant digits chooses the exponent
+    // form exactly where the calculation program's conversion does.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::general, int(precision));
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer).toUpper();
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0.")))
+        text.remove(1, 1);
+    return text;
+}
+
+namespace {
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// The number at the start of the text without blanks, as plain ASCII for from_chars.
+std::string numberPrefix(QStringView text, bool &negativeExponent)
+{
+    std::string number;
+    qsizetype i = 0;
+    auto skipBlanks = [&] { while (i < text.size() && isBlank(text[i])) ++i; };
+    skipBlanks();
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        if (text[i] == QLatin1Char('-'))
+            number += '-';
+        ++i;
+    }
+    bool point = false;
+    bool digits = false;
+    for (skipBlanks(); i < text.size(); ++i, skipBlanks()) {
+        const QChar c = text[i];
+        if (isDigit(c)) {
+            number += char(c.unicode());
+            digits = true;
+        } else if (c == QLatin1Char('.') && !point) {
+            number += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return {};
+    const QChar marker = i < text.size() ? text[i].toUpper() : QChar();
+    if (marker == QLatin1Char('E') || marker == QLatin1Char('D')) {
+        std::string exponent = "e";
+        ++i;
+        skipBlanks();
+        if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+            negativeExponent = text[i] == QLatin1Char('-');
+            exponent += char(text[i].unicode());
+            ++i;
+        }
+        bool exponentDigits = false;
+        for (skipBlanks(); i < text.size() && isDigit(text[i]); ++i, skipBlanks()) {
+            exponent += char(text[i].unicode());
+            exponentDigits = true;
+        }
+        if (exponentDigits)
+            number += exponent;
+    }
+    return number;
+}
+
+template<typename Int>
+std::optional<Int> roundTo(double value)
+{
+    const double rounded = std::nearbyint(value); // ties to even in the default mode
+    if (!(rounded >= double(std::numeric_limits<Int>::min())
+          && rounded <= double(std::numeric_limits<Int>::max())))
+        return std::nullopt;
+    return Int(rounded);
+}
+
+} // namespace
+
+std::optional<double> parsePrefix(QStringView text)
+{
+    bool negativeExponent = false;
+    const std::string number = numberPrefix(text, negativeExponent);
+    if (number.empty())
+        return 0.0;
+    const char *begin = number.data();
+    double value = 0.0;
+    const auto result = std::from_chars(begin, begin + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return negativeExponent ? std::optional<double>(0.0) : std::nullopt;
+    if (result.ec != std::errc())
+        return 0.0;
+    return value;
+}
+
+std::optional<qint16> toInt16(double value) { return roundTo<qint16>(value); }
+std::optional<qint32> toInt32(double value) { return roundTo<qint32>(value); }
+
+std::optional<float> toSingle(double value)
+{
+    if (std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return float(value);
+}
+
+QString toRegional(double value, int decimals, const QLocale &locale)
+{
+    return locale.toString(value, 'f', decimals);
+}
+
+std::optional<double> parseRegional(const QString &text, const QLocale &locale)
+{
+    bool ok = false;
+    const double value = locale.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace tarvin::NumberForm
