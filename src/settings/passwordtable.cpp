@@ -1,0 +1,76 @@
+#include "passwordtable.h"
+
+#include "common/datafile.h"
+#include "protectedrecordreader.h"
+#include "protectedrecordwriter.h"
+
+#include <QRandomGenerator>
+
+namespace tarvin {
+namespace {
+
+PasswordTable newTable(const InstallationSettings &settings)
+{
+    PasswordTable table;
+    for (QString &entry : table.Entry)
+        entry = QString::number(QRandomGenerator::global()->bounded(1, 1000)) + settings.PasswordFiller;
+    table.Entry[50] = settings.InitialPassword50;
+    table.Entry[70] = settings.InitialPassword70;
+    return table;
+}
+
+} // namespace
+
+QString PasswordTablePath(const ProgramState &state)
+{
+    return state.DataRoot + QStringLiteral("QZ_INIT\\tarvin_01.cfg");
+}
+
+QStringList ReadPasswordTable(const ProgramState &state, const InstallationSettings &settings,
+                              const TextScrambler &scrambler, PasswordTable &table)
+{
+    if (!DataFile::exists(PasswordTablePath(state))) {
+        // Should the file not be written, the new table still holds for this run.
+        table = newTable(settings);
+        const QString error = WritePasswordTable(state, scrambler, table);
+        if (!error.isEmpty())
+            return {error};
+    }
+    const auto file = DataFile::read(PasswordTablePath(state));
+    if (!file.ok())
+        return {QStringLiteral("%1: %2").arg(file.nativePath, file.error)};
+    ProtectedRecordReader reader(file.bytes, file.nativePath, scrambler);
+    for (QString &entry : table.Entry)
+        reader.readTextB(entry);
+    if (reader.problem().isEmpty())
+        return {};
+    return {reader.problem()};
+}
+
+QString WritePasswordTable(const ProgramState &state, const TextScrambler &scrambler,
+                           const PasswordTable &table)
+{
+    ProtectedRecordWriter writer(scrambler);
+    for (const QString &entry : table.Entry)
+        writer.writeTextB(entry);
+    return DataFile::write(PasswordTablePath(state), writer.bytes());
+}
+
+QString NewPasswordProblem(const InstallationSettings &settings, const QString &password)
+{
+    if (password.size() < 4 || password.size() > 8)
+        return QStringLiteral("an access password has 4 to 8 characters, not %1").arg(password.size());
+    for (const QChar c : password) {
+        if (!settings.ScramblerPlainB.contains(c))
+            return QStringLiteral("the character '%1' cannot be stored in the password table").arg(c);
+    }
+    return {};
+}
+
+bool PasswordOpensProgram(const PasswordTable &table, const QString &typed)
+{
+    const auto opens = [&](const QString &entry) { return !entry.isEmpty() && entry == typed; };
+    return opens(table.Entry[50]) || opens(table.Entry[70]);
+}
+
+} // namespace tarvin

@@ -1,0 +1,179 @@
+#include "userlist.h"
+
+#include "common/datafile.h"
+#include "protectedrecordreader.h"
+#include "protectedrecordwriter.h"
+
+namespace tarvin {
+namespace {
+
+// What the suite's runtime reports for a count that is no 16-bit whole number.
+constexpr int kTypeMismatchError = 13;
+
+QString olderFile(const ProgramState &state) { return state.DataRoot + QStringLiteral("QZ_INIT\\tarvin_00.cfg"); }
+
+bool isMissing(DataFile::ReadStatus status)
+{
+    return status == DataFile::ReadStatus::FileMissing || status == DataFile::ReadStatus::FolderMissing;
+}
+
+QString notFound(const DataFile::ReadResult &file) { return file.nativePath + QStringLiteral(": file not found"); }
+
+// Everything after the count depends on it, so a count that cannot be taken ends
+// the reading like a damaged record.
+void readCount(ProtectedRecordReader &reader, UserList &list)
+{
+    QString text;
+    if (!reader.readTextA(text))
+        return;
+    bool ok = false;
+    const qint16 count = text.toShort(&ok);
+    if (!ok) {
+        reader.refuseLastRecord(kTypeMismatchError,
+                                QStringLiteral("holds no user count from -32768 to 32767"));
+        return;
+    }
+    list.UserCount = count;
+    list.holdUsers(count);
+}
+
+// The records both file formats share, from the rights of the first user to MultiUserMode.
+void readUsers(ProtectedRecordReader &reader, UserList &list, int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        for (VariantValue &rights : list.user(i).UserRights)
+            reader.readVariant(rights);
+    }
+    for (int i = 1; i <= count; ++i) {
+        User &user = list.user(i);
+        reader.readTextA(user.UserField2);
+        reader.readTextA(user.UserField1);
+        reader.readTextA(user.UserName);
+    }
+    reader.readTextB(list.UserListText);
+    reader.skipRecord();
+    for (qint16 &option : list.UserOption)
+        reader.readBareInt16(option);
+    reader.readVariant(list.MultiUserMode);
+}
+
+ReadUserFilesResult finish(const ProtectedRecordReader &reader, Prompter &prompter)
+{
+    ReadUserFilesResult result;
+    if (reader.stop() == ProtectedRecordReader::Stop::Damaged) {
+        prompter.inform(QStringLiteral("TARVIN-Error"),
+                        QStringLiteral("%1 : TARVIN-Error unknown\n%2")
+                            .arg(QString::number(reader.errorNumber()), reader.problem()),
+                        PromptIcon::Critical);
+    }
+    if (!reader.problem().isEmpty())
+        result.problems << reader.problem();
+    return result;
+}
+
+ReadUserFilesResult unreadable(const DataFile::ReadResult &file, Prompter &prompter)
+{
+    const QString problem = QStringLiteral("%1: %2").arg(file.nativePath, file.error);
+    prompter.inform(QStringLiteral("TARVIN-Error"),
+                    QStringLiteral("53 : Program configuration was not successful - CFG-Files are missing\n")
+                        + problem,
+                    PromptIcon::Critical);
+    return {true, {problem}};
+}
+
+ReadUserFilesResult convertOlderFile(const ProgramState &state, const TextScrambler &scrambler,
+                                     UserList &list, Prompter &prompter,
+                                     const DataFile::ReadResult &current)
+{
+    const auto older = DataFile::read(olderFile(state));
+    if (isMissing(older.status)) {
+        prompter.inform(QStringLiteral("TARVIN: Hinweis "),
+                        QStringLiteral("Benutzerverwaltung nicht korrekt!\n") + current.nativePath,
+                        PromptIcon::Warning);
+        return {true, {notFound(current), notFound(older)}};
+    }
+    if (!older.ok())
+        return unreadable(older, prompter);
+    ProtectedRecordReader reader(older.bytes, older.nativePath, scrambler);
+    readUsers(reader, list, UserList::kMinimumUsers);
+    ReadUserFilesResult result = finish(reader, prompter);
+    list.UserCount = UserList::kMinimumUsers;
+    const QString error = WriteUserFile(state, scrambler, list);
+    if (!error.isEmpty()) {
+        prompter.inform(QStringLiteral("TARVIN-Error"), error, PromptIcon::Critical);
+        result.problems << error;
+    }
+    return result;
+}
+
+} // namespace
+
+QString UserFilePath(const ProgramState &state)
+{
+    return state.DataRoot + QStringLiteral("QZ_INIT\\tarvin_10.cfg");
+}
+
+UserList::UserList() : m_users(kMinimumUsers) {}
+
+User &UserList::user(int i)
+{
+    Q_ASSERT(i >= 1 && i <= m_users.size());
+    return m_users[i - 1];
+}
+
+const User &UserList::user(int i) const
+{
+    Q_ASSERT(i >= 1 && i <= m_users.size());
+    return m_users[i - 1];
+}
+
+void UserList::holdUsers(qint16 count)
+{
+    if (count > m_users.size())
+        m_users.resize(count);
+}
+
+ReadUserFilesResult ReadUserFiles(const ProgramState &state, const TextScrambler &scrambler,
+                                  UserList &list, Prompter &prompter)
+{
+    const auto current = DataFile::read(UserFilePath(state));
+    if (isMissing(current.status))
+        return convertOlderFile(state, scrambler, list, prompter, current);
+    if (!current.ok())
+        return unreadable(current, prompter);
+    ProtectedRecordReader reader(current.bytes, current.nativePath, scrambler);
+    readCount(reader, list);
+    readUsers(reader, list, list.UserCount);
+    for (qint16 &surchargeSwitch : list.SurchargeSwitch)
+        reader.readBareInt16(surchargeSwitch);
+    return finish(reader, prompter);
+}
+
+QString WriteUserFile(const ProgramState &state, const TextScrambler &scrambler, UserList &list)
+{
+    if (list.UserCount == 0)
+        list.UserCount = 1;
+    list.holdUsers(list.UserCount);
+    ProtectedRecordWriter writer(scrambler);
+    writer.writeTextA(QString::number(list.UserCount));
+    for (int i = 1; i <= list.UserCount; ++i) {
+        for (const VariantValue &rights : list.user(i).UserRights)
+            writer.writeVariant(rights);
+    }
+    for (int i = 1; i <= list.UserCount; ++i) {
+        const User &user = list.user(i);
+        writer.writeTextA(user.UserField2);
+        writer.writeTextA(user.UserField1);
+        writer.writeTextA(user.UserName);
+    }
+    writer.writeTextB(list.UserListText);
+    writer.writeEmpty();
+    for (qint16 option : list.UserOption)
+        writer.writeBareInt16(option);
+    writer.writeVariant(list.MultiUserMode);
+    for (qint16 surchargeSwitch : list.SurchargeSwitch)
+        writer.writeBareInt16(surchargeSwitch);
+    return DataFile::write(UserFilePath(state), writer.bytes());
+}
+
+} // namespace tarvin
