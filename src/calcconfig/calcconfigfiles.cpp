@@ -1,0 +1,160 @@
+#include "calcconfigfiles.h"
+
+#include "app/programstate.h"
+#include "calcconfig.h"
+#include "calcconfiglayouts.h"
+#include "common/datafile.h"
+#include "common/datapath.h"
+#include "common/prompter.h"
+#include "dialogtexts/dialogtextcatalogue.h"
+#include "settings/foldertable.h"
+
+#include <QDir>
+
+namespace tarvin {
+namespace {
+
+constexpr qint16 kFirm01 = 2;
+
+QString filePath(const ProgramState &state, const CalcConfigFile &file)
+{
+    return state.FirmFolderPath + QLatin1String("\\firmdata\\") + file.fileName;
+}
+
+bool isMissing(DataFile::ReadStatus status)
+{
+    return status == DataFile::ReadStatus::FileMissing || status == DataFile::ReadStatus::FolderMissing;
+}
+
+// The question names the firm folder; its last line names the file looked for.
+PromptMessage missingFileMessage(const ProgramState &state, const DialogTextCatalogue &texts,
+                                 const DataFile::ReadResult &data)
+{
+    const int firstPart = data.status == DataFile::ReadStatus::FolderMissing ? 62 : 60;
+    PromptMessage message;
+    message.title = texts.text(u"A01", 53);
+    message.text = texts.text(u"A01", firstPart) + QLatin1Char(' ')
+                   + QDir::toNativeSeparators(DataPath::toNative(state.FirmFolderPath))
+                   + QLatin1Char(' ') + texts.text(u"A01", 61) + QLatin1Char('\n') + data.nativePath;
+    message.buttons = PromptButtons::YesNo;
+    message.icon = PromptIcon::Question;
+    message.defaultAnswer = PromptAnswer::Yes;
+    message.unattendedAnswer = PromptAnswer::Yes;
+    return message;
+}
+
+// A file that is there but cannot be opened is no question of going on: its values
+// keep what they were, which the administrator must know before saving over it.
+void reportUnreadable(Prompter &prompter, const DataFile::ReadResult &data)
+{
+    prompter.inform(QStringLiteral("Calculation configuration"),
+                    QStringLiteral("%1: %2\nThe values of this file keep what they were.")
+                        .arg(data.nativePath, data.error),
+                    PromptIcon::Warning);
+}
+
+QStringList layoutProblems(const QString &path, const LayoutReadResult &read)
+{
+    QStringList problems;
+    for (int line : read.rejectedLines)
+        problems << QStringLiteral("%1: line %2: the value is out of range and was not taken").arg(path).arg(line);
+    if (read.endedBeforeLine > 0)
+        problems << QStringLiteral("%1: the file ends before line %2; the values from there on were not read")
+                        .arg(path)
+                        .arg(read.endedBeforeLine);
+    return problems;
+}
+
+// False when the file is missing and the user chose not to go on.
+bool readFile(const CalcConfigFile &file, const ProgramState &state, CalcConfig &config,
+              const DialogTextCatalogue &texts, Prompter &prompter, CalcConfigReadResult &result)
+{
+    const DataFile::ReadResult data = DataFile::read(filePath(state, file));
+    if (!data.ok()) {
+        result.problems << data.nativePath + QLatin1String(": ") + data.error;
+        if (!isMissing(data.status)) {
+            reportUnreadable(prompter, data);
+        } else if (prompter.ask(missingFileMessage(state, texts, data)) == PromptAnswer::No) {
+            result.fallbackRequested = true;
+            return false;
+        }
+    }
+    const LayoutReadResult read = file.layout.read(data.bytes, config);
+    if (data.ok())
+        result.problems << layoutProblems(data.nativePath, read);
+    return true;
+}
+
+bool isEmptyText(const NumberOrText &value)
+{
+    const auto *text = std::get_if<QString>(&value);
+    return text && text->isEmpty();
+}
+
+void applyClosingSteps(CalcConfig &config)
+{
+    // File 4 does not hold field tables 15 and 16; their counts are fixed.
+    config.IndividualDialogAnzahl[15] = 30;
+    config.IndividualDialogAnzahl[16] = 20;
+    if (isEmptyText(config.WaehrungsEinheit))
+        config.WaehrungsEinheit = QStringLiteral("EUR");
+    if (isEmptyText(config.Dezimaltrennung))
+        config.Dezimaltrennung = QStringLiteral(",");
+    if (config.TausenderTrennung.isEmpty())
+        config.TausenderTrennung = QStringLiteral(".");
+    config.WaehrungsKuerzel = MemberText(&config.WaehrungsEinheit);
+}
+
+void reportWriteFailure(Prompter &prompter, const QString &error)
+{
+    prompter.inform(QStringLiteral("Calculation configuration"),
+                    QStringLiteral("The calculation configuration could not be saved.\n%1\n"
+                                   "The files before this one were saved; this file and the files "
+                                   "after it keep their previous content.")
+                        .arg(error),
+                    PromptIcon::Critical);
+}
+
+} // namespace
+
+CalcConfigReadResult ReadCalcConfig(const ProgramState &state, CalcConfig &config,
+                                    const DialogTextCatalogue &texts, Prompter &prompter)
+{
+    CalcConfigReadResult result;
+    // Two values of file 3 that a firm whose file 3 is missing must not inherit.
+    config.RuestSpritzZusatzwert = 0;
+    config.GemeinkostenPersonalanteil = 0;
+    for (const CalcConfigFile &file : CalcConfigFiles()) {
+        if (!readFile(file, state, config, texts, prompter, result))
+            break;
+    }
+    applyClosingSteps(config);
+    return result;
+}
+
+CalcConfigReadResult ReadCalcConfigForFirm(ProgramState &state, CalcConfig &config,
+                                           const DialogTextCatalogue &texts, Prompter &prompter)
+{
+    CalcConfigReadResult result = ReadCalcConfig(state, config, texts, prompter);
+    if (!result.fallbackRequested || state.FirmFolderIndex == kFirm01)
+        return result;
+    state.FirmFolderIndex = kFirm01;
+    SelectFirmFolder(state);
+    CalcConfigReadResult fallback = ReadCalcConfig(state, config, texts, prompter);
+    fallback.problems = result.problems + fallback.problems;
+    return fallback;
+}
+
+bool WriteCalcConfig(const ProgramState &state, CalcConfig &config, Prompter &prompter)
+{
+    for (const CalcConfigFile &file : CalcConfigFiles()) {
+        const QString error = DataFile::write(filePath(state, file), file.layout.write(config));
+        if (!error.isEmpty()) {
+            reportWriteFailure(prompter, error);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace tarvin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tarvin {
+
+class DialogTextCatalogue;
+class Prompter;
+struct CalcConfig;
+struct ProgramState;
+
+struct CalcConfigReadResult
+{
+    // A file was missing and the user chose not to go on: the read ended there.
+    bool fallbackRequested = false;
+    // What could not be read, one line each naming the file's full path: missing or
+    // unreadable files, files that end early, values outside their member's type.
+    QStringList problems;
+};
+
+// Reads the six files of the active firm folder into the record. What a file does
+// not hold keeps its value; a missing file asks whether to go on (entries 53, 60,
+// 61, 62 of block A01). Answered No, the read ends there with fallbackRequested.
+// The closing steps (the currency defaults, WaehrungsKuerzel, the counts of field
+// tables 15 and 16) apply in every case.
+CalcConfigReadResult ReadCalcConfig(const ProgramState &state, CalcConfig &config,
+                                    const DialogTextCatalogue &texts, Prompter &prompter);
+
+// ReadCalcConfig, and when the user chose not to go on in another folder than
+// QZ_FIRM01, selects QZ_FIRM01 and reads that instead. The problems of both reads
+// are returned; fallbackRequested stays set only when QZ_FIRM01 itself was refused.
+CalcConfigReadResult ReadCalcConfigForFirm(ProgramState &state, CalcConfig &config,
+                                           const DialogTextCatalogue &texts, Prompter &prompter);
+
+// Writes the six files, each replaced as a whole; the values the files always hold
+// are assigned into the record. On the first file that cannot be written the
+// writing stops: the files before it stay written, it and those after it keep their
+// old content, and one message names the file and the reason.
+bool WriteCalcConfig(const ProgramState &state, CalcConfig &config, Prompter &prompter);
+
+} // namespace tarvin

@@ -1,0 +1,98 @@
+#include "calcconfigjson.h"
+
+#include "calcconfig/calcconfigmembers.h"
+#include "clijson.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+namespace tarvin {
+namespace {
+
+struct JsonOf
+{
+    QJsonValue operator()(const double *value) const { return *value; }
+    QJsonValue operator()(const float *value) const { return CliJson::single(*value); }
+    QJsonValue operator()(const qint16 *value) const { return int(*value); }
+    QJsonValue operator()(const qint32 *value) const { return int(*value); }
+    QJsonValue operator()(const QString *value) const { return *value; }
+    QJsonValue operator()(const NumberOrText *value) const
+    {
+        return std::visit([this](const auto &held) { return (*this)(&held); }, *value);
+    }
+};
+
+QJsonValue element(const CalcConfigMember &member, const CalcConfig &config, const QList<int> &indexes)
+{
+    const auto valueOf = [&](const CalcConfigField &field) {
+        return std::visit(JsonOf{}, field.at(indexes).cref(config));
+    };
+    if (!member.isRecord())
+        return valueOf(member.fields.first());
+    QJsonObject object;
+    for (const CalcConfigField &field : member.fields)
+        object.insert(field.name, valueOf(field));
+    return object;
+}
+
+// The arrays of one member, outermost first in `order` (positions in its indexes).
+QJsonValue nested(const CalcConfigMember &member, const CalcConfig &config, const QList<int> &order,
+                  QList<int> &indexes, qsizetype depth)
+{
+    if (depth == order.size())
+        return element(member, config, indexes);
+    const int position = order[depth];
+    const IndexRange range = member.indexes[position];
+    QJsonArray array;
+    for (int index = range.first; index <= range.last; ++index) {
+        indexes[position] = index;
+        array.append(nested(member, config, order, indexes, depth + 1));
+    }
+    return array;
+}
+
+QJsonValue memberJson(const CalcConfigMember &member, const CalcConfig &config)
+{
+    QList<int> order(member.indexes.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (member.listedByLastIndex)
+        std::reverse(order.begin(), order.end());
+    QList<int> indexes(member.indexes.size());
+    return nested(member, config, order, indexes, 0);
+}
+
+AssignmentResult usageError(const QString &message) { return {AssignmentStatus::UsageError, message}; }
+
+} // namespace
+
+QJsonObject CalcConfigJson(const CalcConfig &config)
+{
+    QJsonObject object;
+    for (const CalcConfigMember &member : CalcConfigMembers())
+        object.insert(member.name, memberJson(member, config));
+    return object;
+}
+
+AssignmentResult AssignCalcConfigValue(CalcConfig &config, const QString &assignment)
+{
+    const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return usageError(QStringLiteral("%1: NAME=VALUE expected").arg(assignment));
+    const QString name = assignment.left(equals);
+    const std::optional<MemberPath> path = MemberPath::fromString(name);
+    if (!path)
+        return usageError(QStringLiteral("%1: not a member name such as Name, Name[1] or Name[1].Field").arg(name));
+    const MemberLookup found = FindCalcConfigMember(*path);
+    if (!found.error.isEmpty())
+        return usageError(found.error);
+    const QString value = assignment.mid(equals + 1);
+    if (!AssignMemberText(found.access.ref(config), value))
+        return {AssignmentStatus::ValueError,
+                QStringLiteral("%1: the value %2 is outside the range of the member's type").arg(name, value)};
+    return {};
+}
+
+} // namespace tarvin

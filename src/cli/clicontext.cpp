@@ -1,0 +1,38 @@
+#include "clicontext.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+namespace tarvin {
+
+int CliContext::printJson(const QJsonValue &value) const
+{
+    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray())
+                                                   : QJsonDocument(value.toObject());
+    const QByteArray json = document.toJson(QJsonDocument::Indented);
+    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+    return 0;
+}
+
+int CliContext::fail(const QString &message) const
+{
+    std::fprintf(stderr, "tarvin-cfg: %s\n", qUtf8Printable(message));
+    return 1;
+}
+
+int CliContext::usage(const QString &message) const
+{
+    std::fprintf(stderr, "tarvin-cfg: %s\n", qUtf8Printable(message));
+    return 2;
+}
+
+void CliContext::warn(const QStringList &problems) const
+{
+    for (const QString &problem : problems)
+        std::fprintf(stderr, "tarvin-cfg: warning: %s\n", qUtf8Printable(problem));
+}
+
+} // namespace tarvin

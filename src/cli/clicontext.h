@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/session.h"
+#include "common/prompter.h"
+
+#include <QJsonValue>
+#include <QStringList>
+
+namespace tarvin {
+
+// What a command of the command line tool works with: the session opened on the
+// data root and firm folder of the options, the Prompter, and the words after
+// the command. Results go to stdout as one JSON value; problems to stderr.
+class CliContext
+{
+public:
+    CliContext(Session &session, Prompter &prompter, QStringList arguments)
+        : session(session), prompter(prompter), arguments(std::move(arguments)) {}
+
+    Session &session;
+    Prompter &prompter;
+    QStringList arguments;
+
+    // Each returns the exit status to end the command with.
+    int printJson(const QJsonValue &value) const;
+    int fail(const QString &message) const;  // 1
+    int usage(const QString &message) const; // 2
+    // Reports what a reader could not read, one line each, and goes on.
+    void warn(const QStringList &problems) const;
+};
+
+struct CliCommand
+{
+    QString group;
+    QString action;
+    QString synopsis; // the arguments after group and action, for the usage text
+    int (*run)(CliContext &context);
+};
+
+QList<CliCommand> settingsCommands();
+QList<CliCommand> configCommands();
+
+} // namespace tarvin

@@ -1,0 +1,101 @@
+// Commands on the calculation configuration of a firm folder and on the dialog
+// text catalogue of a language.
+
+#include "calcconfigjson.h"
+#include "clicontext.h"
+#include "dialogtextsjson.h"
+
+#include "calcconfig/calcconfigfiles.h"
+#include "common/datafile.h"
+#include "dialogtexts/dialogtextfiles.h"
+
+#include <QJsonObject>
+
+namespace tarvin {
+namespace {
+
+// As at login: the texts of the language first (the messages of the reader and
+// the default field texts), then the six files of the firm folder.
+bool readConfig(CliContext &context)
+{
+    Session &session = context.session;
+    LoadDialogTexts(session.state, session.texts, session.config);
+    const auto result = ReadCalcConfig(session.state, session.config, session.texts, context.prompter);
+    context.warn(result.problems);
+    if (result.fallbackRequested) {
+        context.fail(QStringLiteral("%1: reading ended at the missing file, as answered")
+                         .arg(DataFile::read(session.state.FirmFolderPath).nativePath));
+        return false;
+    }
+    return true;
+}
+
+int writeConfig(CliContext &context)
+{
+    Session &session = context.session;
+    if (!WriteCalcConfig(session.state, session.config, context.prompter))
+        return 1; // the Prompter has named the file and the reason
+    const QString firmdata = session.state.FirmFolderPath + QStringLiteral("\\firmdata");
+    return context.printJson(QJsonObject{{"written", DataFile::read(firmdata).nativePath}});
+}
+
+int showConfig(CliContext &context)
+{
+    if (!readConfig(context))
+        return 1;
+    return context.printJson(CalcConfigJson(context.session.config));
+}
+
+int setConfig(CliContext &context)
+{
+    if (context.arguments.isEmpty())
+        return context.usage(QStringLiteral("config set takes NAME=VALUE ..."));
+    if (!readConfig(context))
+        return 1;
+    // Every assignment is checked before anything is written.
+    for (const QString &assignment : context.arguments) {
+        const auto result = AssignCalcConfigValue(context.session.config, assignment);
+        if (result.status == AssignmentStatus::UsageError)
+            return context.usage(result.message);
+        if (result.status == AssignmentStatus::ValueError)
+            return context.fail(result.message);
+    }
+    return writeConfig(context);
+}
+
+int rewriteConfig(CliContext &context)
+{
+    if (!readConfig(context))
+        return 1;
+    return writeConfig(context);
+}
+
+int showDialogTexts(CliContext &context)
+{
+    QString block;
+    if (!context.arguments.isEmpty()) {
+        if (context.arguments.size() != 2 || context.arguments.first() != QLatin1String("--block"))
+            return context.usage(QStringLiteral("dialogtexts show takes [--block KEY]"));
+        block = context.arguments.at(1);
+        if (!DialogTextCatalogue::hasBlock(block) && block != QLatin1String("fttable")
+            && block != QLatin1String("SearchTexts"))
+            return context.usage(QStringLiteral("unknown block %1").arg(block));
+    }
+    Session &session = context.session;
+    context.warn(LoadDialogTexts(session.state, session.texts, session.config));
+    return context.printJson(DialogTextsJson(session.texts, session.config, block));
+}
+
+} // namespace
+
+QList<CliCommand> configCommands()
+{
+    return {
+        {"config", "show", "", showConfig},
+        {"config", "set", "NAME=VALUE ...", setConfig},
+        {"config", "rewrite", "", rewriteConfig},
+        {"dialogtexts", "show", "[--block KEY]", showDialogTexts},
+    };
+}
+
+} // namespace tarvin

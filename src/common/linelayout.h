@@ -1,0 +1,158 @@
+#pragma once
+
+#include "linefilereader.h"
+#include "linefilewriter.h"
+#include "memberref.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <functional>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace tarvin {
+
+// How a line of a position-based file is written (the forms of LineFileWriter).
+enum class WriteForm {
+    Text,         // P: unchanged
+    QuotedNumber, // Q: the number between double quotes
+    Integer,      // N: bare
+    BareNumber,   // F: bare
+    QuotedText,   // T: the text between double quotes
+};
+
+// How the same line is read (the steps of LineFileReader).
+enum class ReadStep {
+    SkipLine,   // L
+    Line,       // LT
+    QuotedLine, // LQ
+    Item,       // I, I16, I32 or IT, as the member's type says
+    SkipItem,   // I, the value dropped
+    None,       // the line is not read at all
+};
+
+// One line of a file layout: how it is written, how it is read and the member it
+// holds. A line without a member (a heading) writes its fixed text.
+template<typename Record>
+struct LayoutLine
+{
+    WriteForm form = WriteForm::Text;
+    ReadStep step = ReadStep::SkipLine;
+    MemberAccess<Record> member;
+    std::function<QString(const Record &)> fixedText;
+    bool trimBlanks = false; // leading and trailing blanks of the value are not written
+    // Gives the member the value the file must hold; it stays in the record.
+    std::function<void(Record &)> beforeWrite;
+    // Corrects a value just read; not called when the step failed.
+    std::function<void(Record &)> adjustRead;
+    // Called after the step whether it succeeded or not, even for a missing file.
+    std::function<void(Record &)> afterRead;
+};
+
+struct LayoutReadResult
+{
+    int endedBeforeLine = 0;  // the first line of the layout the file did not hold; 0 = none
+    QList<int> rejectedLines; // lines whose value did not fit the member's type
+};
+
+namespace LineLayoutStep {
+
+// Writes one line; every line stays one line, so a line break in a text becomes a blank.
+void write(LineFileWriter &writer, WriteForm form, QString text, bool trimBlanks);
+// Performs one read step into the member; the steps that drop their value take none.
+bool read(LineFileReader &reader, ReadStep step, const std::optional<MemberRef> &member);
+
+} // namespace LineLayoutStep
+
+// A position-based text file described once, line by line, so that its reader and
+// its writer cannot drift apart.
+template<typename Record>
+class LineLayout
+{
+public:
+    // Lines first, first + 1, ... whose number the record gives when the group is
+    // reached: when reading, after the lines before it have been read.
+    struct Repeat
+    {
+        int first = 0;
+        std::function<int(const Record &)> count;
+        std::function<LayoutLine<Record>(int index)> line;
+    };
+
+    // The line as added, for setting its hooks; valid until the next line is added.
+    LayoutLine<Record> &add(LayoutLine<Record> line)
+    {
+        return std::get<LayoutLine<Record>>(m_entries.emplace_back(std::move(line)));
+    }
+    void addRepeat(Repeat repeat) { m_entries.emplace_back(std::move(repeat)); }
+
+    // The whole file; the values the file must hold are assigned into the record first.
+    QByteArray write(Record &record) const
+    {
+        LineFileWriter writer;
+        forEachLine(record, [&](const LayoutLine<Record> &line) {
+            if (line.beforeWrite)
+                line.beforeWrite(record);
+            const QString text = line.member ? MemberText(line.member.cref(record))
+                                             : line.fixedText(record);
+            LineLayoutStep::write(writer, line.form, text, line.trimBlanks);
+        });
+        return writer.bytes();
+    }
+
+    // Every step is attempted once; a step that fails leaves its member unchanged
+    // and the reading goes on, so a short or missing file changes only what it holds.
+    LayoutReadResult read(const QByteArray &windows1252Bytes, Record &record) const
+    {
+        LineFileReader reader(windows1252Bytes);
+        LayoutReadResult result;
+        int lineNumber = 0;
+        forEachLine(record, [&](const LayoutLine<Record> &line) {
+            ++lineNumber;
+            const bool atEnd = reader.atEnd();
+            std::optional<MemberRef> member;
+            if (line.member)
+                member = line.member.ref(record);
+            const bool read = LineLayoutStep::read(reader, line.step, member);
+            if (read && line.adjustRead)
+                line.adjustRead(record);
+            if (line.afterRead)
+                line.afterRead(record);
+            if (!read)
+                noteFailure(result, lineNumber, atEnd);
+        });
+        return result;
+    }
+
+private:
+    using Entry = std::variant<LayoutLine<Record>, Repeat>;
+
+    template<typename Visit>
+    void forEachLine(const Record &record, Visit visit) const
+    {
+        for (const Entry &entry : m_entries) {
+            if (const auto *line = std::get_if<LayoutLine<Record>>(&entry)) {
+                visit(*line);
+                continue;
+            }
+            const Repeat &repeat = std::get<Repeat>(entry);
+            const int count = repeat.count(record);
+            for (int index = repeat.first; index < repeat.first + count; ++index)
+                visit(repeat.line(index));
+        }
+    }
+
+    static void noteFailure(LayoutReadResult &result, int lineNumber, bool atEnd)
+    {
+        if (!atEnd)
+            result.rejectedLines.append(lineNumber);
+        else if (result.endedBeforeLine == 0)
+            result.endedBeforeLine = lineNumber;
+    }
+
+    std::vector<Entry> m_entries;
+};
+
+} // namespace tarvin
