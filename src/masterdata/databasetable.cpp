@@ -1,0 +1,284 @@
+#include "databasetable.h"
+
+#include "app/programstate.h"
+#include "databaseconnection.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace tarvin {
+namespace {
+
+QString databasePathOf(const ProgramState &state, int tabellenNr)
+{
+    const CatalogueEntry *entry = TableCatalogue::entry(tabellenNr);
+    return TableCatalogue::databasePath(state, entry ? entry->Database : DatabaseKind::None);
+}
+
+} // namespace
+
+// A connection to the table's file with the table's schema and the schema's
+// spelling of the catalogue's fields.
+struct DatabaseTable::OpenedTable
+{
+    std::unique_ptr<DatabaseConnection> connection;
+    TableSchema schema;
+    QString table;
+    QString keyField;
+    QString identityField;
+    QString error; // why the table cannot be used
+
+    QString quotedTable() const { return quoted(table, QSqlDriver::TableName); }
+    QString quotedField(const QString &field) const { return quoted(field, QSqlDriver::FieldName); }
+    QString quoted(const QString &name, QSqlDriver::IdentifierType type) const
+    {
+        return connection->database().driver()->escapeIdentifier(name, type);
+    }
+    QString execute(QSqlQuery &query, const QString &sql, const QVariantList &values = {}) const
+    {
+        return connection->execute(query, sql, values);
+    }
+};
+
+DatabaseTable::DatabaseTable(const QString &databasePath, int tabellenNr)
+    : m_nativePath(DatabaseConnection::nativePath(databasePath))
+    , m_tabellenNr(tabellenNr)
+    , m_entry(TableCatalogue::entry(tabellenNr))
+{
+}
+
+DatabaseTable::DatabaseTable(const ProgramState &state, int tabellenNr)
+    : DatabaseTable(databasePathOf(state, tabellenNr), tabellenNr)
+{
+}
+
+QString DatabaseTable::location() const
+{
+    const QString table = m_entry && m_entry->isTable()
+                              ? QStringLiteral("table %1").arg(m_entry->Table)
+                              : QStringLiteral("table number %1").arg(m_tabellenNr);
+    // A reserved number has no database file to name.
+    return m_nativePath.isEmpty() ? table : QStringLiteral("%1, %2").arg(m_nativePath, table);
+}
+
+QString DatabaseTable::failure(const QString &reason) const
+{
+    return location() + QStringLiteral(": ") + reason;
+}
+
+DatabaseTable::OpenedTable DatabaseTable::open() const
+{
+    OpenedTable opened;
+    if (!m_entry || !m_entry->isTable()) {
+        opened.error = QStringLiteral("the number names no table of the catalogue");
+        return opened;
+    }
+    opened.table = m_entry->Table;
+    opened.connection = std::make_unique<DatabaseConnection>(m_nativePath);
+    if (!opened.connection->isOpen()) {
+        opened.error = opened.connection->error();
+        return opened;
+    }
+    // The database's own reason when the table cannot be read (no such table, no
+    // database file at all).
+    QSqlQuery probe(opened.connection->database());
+    opened.error = opened.execute(
+        probe, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(opened.quotedTable()));
+    if (!opened.error.isEmpty())
+        return opened;
+    opened.schema = TableSchema(opened.connection->database().record(opened.table));
+    opened.keyField = opened.schema.fieldName(m_entry->KeyField);
+    opened.identityField = opened.schema.fieldName(m_entry->IdentityField);
+    for (const QString &field : {m_entry->KeyField, m_entry->IdentityField}) {
+        if (opened.schema.fieldName(field).isEmpty())
+            opened.error = TableSchema::missingField(field);
+    }
+    return opened;
+}
+
+QString DatabaseTable::insert(const OpenedTable &table, const FieldValues &values) const
+{
+    const TableSchema::Resolved resolved = table.schema.resolve(values);
+    if (!resolved.error.isEmpty())
+        return resolved.error;
+    QStringList fields;
+    QStringList markers;
+    QVariantList bound;
+    for (const auto &[field, value] : resolved.fields) {
+        fields << table.quotedField(field);
+        markers << QStringLiteral("?");
+        bound << value;
+    }
+    QSqlQuery query(table.connection->database());
+    const QString reason = table.execute(query,
+                                         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(table.quotedTable(), fields.join(QStringLiteral(", ")),
+                                                  markers.join(QStringLiteral(", "))),
+                                         bound);
+    return reason.isEmpty() ? QString()
+                            : QStringLiteral("the record cannot be saved: %1").arg(reason);
+}
+
+QString DatabaseTable::update(const OpenedTable &table, const QVariant &identity,
+                              const FieldValues &values) const
+{
+    const TableSchema::Resolved resolved = table.schema.resolve(values);
+    if (!resolved.error.isEmpty() || resolved.fields.isEmpty())
+        return resolved.error;
+    QStringList assignments;
+    QVariantList bound;
+    for (const auto &[field, value] : resolved.fields) {
+        assignments << table.quotedField(field) + QStringLiteral(" = ?");
+        bound << value;
+    }
+    bound << identity;
+    QSqlQuery query(table.connection->database());
+    const QString reason = table.execute(
+        query,
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+            .arg(table.quotedTable(), assignments.join(QStringLiteral(", ")),
+                 table.quotedField(table.identityField)),
+        bound);
+    return reason.isEmpty() ? QString()
+                            : QStringLiteral("the record with %1 = \"%2\" cannot be saved: %3")
+                                  .arg(table.identityField, identity.toString(), reason);
+}
+
+QString DatabaseTable::first(const OpenedTable &table, const QString &field, const QVariant &value,
+                             std::optional<QSqlRecord> &record) const
+{
+    const TableSchema::Resolved criteria = table.schema.resolve({{field, value}});
+    if (!criteria.error.isEmpty())
+        return criteria.error;
+    const auto &[schemaField, storedValue] = criteria.fields.constFirst();
+    QSqlQuery query(table.connection->database());
+    query.setForwardOnly(true);
+    const QString reason = table.execute(
+        query,
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
+            .arg(table.quotedTable(), table.quotedField(schemaField),
+                 table.quotedField(table.identityField)),
+        {storedValue});
+    if (reason.isEmpty() && query.next())
+        record = query.record();
+    return reason;
+}
+
+TableResult DatabaseTable::EnsureOneRecord() const
+{
+    const OpenedTable table = open();
+    if (!table.error.isEmpty())
+        return {failure(table.error)};
+    int added = 0;
+    const QString reason = table.connection->inTransaction([&] {
+        QSqlQuery query(table.connection->database());
+        QString counted = table.execute(
+            query, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.quotedTable()));
+        if (!counted.isEmpty() || !query.next())
+            return counted.isEmpty() ? query.lastError().text() : counted;
+        if (query.value(0).toLongLong() > 0)
+            return QString();
+        added = 1;
+        return insert(table, {{table.keyField, m_entry->Placeholder}});
+    });
+    if (!reason.isEmpty())
+        return {failure(reason)};
+    return {{}, added};
+}
+
+TableResult DatabaseTable::AddRecord(const FieldValues &values) const
+{
+    const OpenedTable table = open();
+    if (!table.error.isEmpty())
+        return {failure(table.error)};
+    // The key is always named, so that the statement has a field even when nothing
+    // else is set; without a placeholder it stays empty (null).
+    FieldValues record{{table.keyField, m_entry->AddRecordSetsKey ? QVariant(m_entry->Placeholder)
+                                                                   : QVariant()}};
+    record += values;
+    const QString reason = insert(table, record);
+    if (!reason.isEmpty())
+        return {failure(reason)};
+    return {{}, 1};
+}
+
+FindResult DatabaseTable::FindRecord(const QString &field, const QVariant &value) const
+{
+    const OpenedTable table = open();
+    if (!table.error.isEmpty())
+        return {failure(table.error)};
+    FindResult result;
+    const QString reason = first(table, field, value, result.record);
+    if (!reason.isEmpty())
+        return {failure(reason)};
+    return result;
+}
+
+TableResult DatabaseTable::UpdateFields(const QString &field, const QVariant &value,
+                                        const FieldValues &values) const
+{
+    const OpenedTable table = open();
+    if (!table.error.isEmpty())
+        return {failure(table.error)};
+    const QString reason = table.connection->inTransaction([&] {
+        std::optional<QSqlRecord> record;
+        const QString found = first(table, field, value, record);
+        if (!found.isEmpty())
+            return found;
+        if (!record) {
+            return QStringLiteral("there is no record with %1 = \"%2\"")
+                .arg(table.schema.fieldName(field), value.toString());
+        }
+        return update(table, record->value(table.identityField), values);
+    });
+    if (!reason.isEmpty())
+        return {failure(reason)};
+    return {{}, 1};
+}
+
+TableResult DatabaseTable::ForEachRecord(const RecordVisitor &visit) const
+{
+    const OpenedTable table = open();
+    if (!table.error.isEmpty())
+        return {failure(table.error)};
+    QList<QSqlRecord> records;
+    const QString reason = table.connection->inTransaction([&] {
+        QSqlQuery query(table.connection->database());
+        query.setForwardOnly(true);
+        const QString read = table.execute(
+            query, QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+                       .arg(table.quotedTable(), table.quotedField(table.identityField)));
+        if (!read.isEmpty())
+            return read;
+        while (query.next())
+            records << query.record();
+        query.finish();
+        for (const QSqlRecord &record : std::as_const(records)) {
+            const QString written = update(table, record.value(table.identityField),
+                                           visit ? visit(record) : FieldValues());
+            if (!written.isEmpty())
+                return written;
+        }
+        return QString();
+    });
+    if (!reason.isEmpty())
+        return {failure(reason)};
+    return {{}, int(records.size())};
+}
+
+TableViewResult DatabaseTable::OpenTableView() const
+{
+    OpenedTable table = open();
+    if (!table.error.isEmpty())
+        return {failure(table.error)};
+    auto view = std::make_unique<TableView>(std::move(table.connection), location(), table.table,
+                                            table.keyField);
+    const QString reason = view->refresh();
+    if (!reason.isEmpty())
+        return {reason};
+    return {{}, std::move(view)};
+}
+
+} // namespace tarvin

@@ -1,0 +1,88 @@
+#include "tableschema.h"
+
+#include <QLocale>
+#include <QSqlField>
+
+#include <algorithm>
+
+namespace tarvin {
+
+TableSchema::TableSchema(const QSqlRecord &columns)
+    : m_columns(columns)
+{
+}
+
+QStringList TableSchema::fieldNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_columns.count(); ++i)
+        names << m_columns.fieldName(i);
+    return names;
+}
+
+QString TableSchema::fieldName(const QString &name) const
+{
+    for (int i = 0; i < m_columns.count(); ++i) {
+        if (m_columns.fieldName(i).compare(name, Qt::CaseInsensitive) == 0)
+            return m_columns.fieldName(i);
+    }
+    return {};
+}
+
+bool TableSchema::isNumber(const QString &field) const
+{
+    switch (m_columns.field(field).metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<QVariant> TableSchema::storedValue(const QString &field, const QVariant &value) const
+{
+    if (value.typeId() != QMetaType::QString || !isNumber(field))
+        return value;
+    bool ok = false;
+    const double number = QLocale().toDouble(value.toString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+TableSchema::Resolved TableSchema::resolve(const FieldValues &values) const
+{
+    Resolved resolved;
+    for (const auto &[name, value] : values) {
+        const QString field = fieldName(name);
+        if (field.isEmpty()) {
+            resolved.error = missingField(name);
+            return resolved;
+        }
+        const std::optional<QVariant> stored = storedValue(field, value);
+        if (!stored) {
+            resolved.error = QStringLiteral("field %1: \"%2\" is not a number")
+                                 .arg(field, value.toString());
+            return resolved;
+        }
+        const auto same = std::find_if(resolved.fields.begin(), resolved.fields.end(),
+                                       [&](const auto &pair) { return pair.first == field; });
+        if (same != resolved.fields.end())
+            same->second = *stored;
+        else
+            resolved.fields.append({field, *stored});
+    }
+    return resolved;
+}
+
+QString TableSchema::missingField(const QString &name)
+{
+    return QStringLiteral("the table has no field \"%1\"").arg(name);
+}
+
+} // namespace tarvin
