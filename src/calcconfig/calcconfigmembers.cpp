@@ -320,4 +320,29 @@ MemberLookup FindCalcConfigMember(const MemberPath &path)
     return {field->at(path.indexes), {}};
 }
 
+namespace {
+
+AssignmentResult usageError(const QString &message) { return {AssignmentStatus::UsageError, message}; }
+
+} // namespace
+
+AssignmentResult AssignCalcConfigValue(CalcConfig &config, const QString &assignment)
+{
+    const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return usageError(QStringLiteral("%1: NAME=VALUE expected").arg(assignment));
+    const QString name = assignment.left(equals);
+    const std::optional<MemberPath> path = MemberPath::fromString(name);
+    if (!path)
+        return usageError(QStringLiteral("%1: not a member name such as Name, Name[1] or Name[1].Field").arg(name));
+    const MemberLookup found = FindCalcConfigMember(*path);
+    if (!found.error.isEmpty())
+        return usageError(found.error);
+    const QString value = assignment.mid(equals + 1);
+    if (!AssignMemberText(found.access.ref(config), value))
+        return {AssignmentStatus::ValueError,
+                QStringLiteral("%1: the value %2 is outside the range of the member's type").arg(name, value)};
+    return {};
+}
+
 } // namespace tarvin

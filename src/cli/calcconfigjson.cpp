@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <optional>
 
 namespace tarvin {
 namespace {
@@ -64,8 +63,6 @@ QJsonValue memberJson(const CalcConfigMember &member, const CalcConfig &config)
     return nested(member, config, order, indexes, 0);
 }
 
-AssignmentResult usageError(const QString &message) { return {AssignmentStatus::UsageError, message}; }
-
 } // namespace
 
 QJsonObject CalcConfigJson(const CalcConfig &config)
@@ -74,25 +71,6 @@ QJsonObject CalcConfigJson(const CalcConfig &config)
     for (const CalcConfigMember &member : CalcConfigMembers())
         object.insert(member.name, memberJson(member, config));
     return object;
-}
-
-AssignmentResult AssignCalcConfigValue(CalcConfig &config, const QString &assignment)
-{
-    const qsizetype equals = assignment.indexOf(QLatin1Char('='));
-    if (equals < 0)
-        return usageError(QStringLiteral("%1: NAME=VALUE expected").arg(assignment));
-    const QString name = assignment.left(equals);
-    const std::optional<MemberPath> path = MemberPath::fromString(name);
-    if (!path)
-        return usageError(QStringLiteral("%1: not a member name such as Name, Name[1] or Name[1].Field").arg(name));
-    const MemberLookup found = FindCalcConfigMember(*path);
-    if (!found.error.isEmpty())
-        return usageError(found.error);
-    const QString value = assignment.mid(equals + 1);
-    if (!AssignMemberText(found.access.ref(config), value))
-        return {AssignmentStatus::ValueError,
-                QStringLiteral("%1: the value %2 is outside the range of the member's type").arg(name, value)};
-    return {};
 }
 
 } // namespace tarvin

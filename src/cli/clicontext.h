@@ -39,5 +39,6 @@ struct CliCommand
 
 QList<CliCommand> settingsCommands();
 QList<CliCommand> configCommands();
+QList<CliCommand> dataTreeCommands();
 
 } // namespace tarvin

@@ -6,6 +6,7 @@
 #include "dialogtextsjson.h"
 
 #include "calcconfig/calcconfigfiles.h"
+#include "calcconfig/calcconfigmembers.h"
 #include "common/datafile.h"
 #include "dialogtexts/dialogtextfiles.h"
 

@@ -28,7 +28,7 @@ const char kUsage[] =
 
 QList<CliCommand> allCommands()
 {
-    return settingsCommands() + configCommands();
+    return settingsCommands() + configCommands() + dataTreeCommands();
 }
 
 int printUsage(const QString &problem)

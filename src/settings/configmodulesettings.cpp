@@ -49,10 +49,7 @@ void readTableLayouts(TrackedLineReader &reader, ConfigModuleSettings &settings)
 
 void applyAfterRead(ProgramState &state, ConfigModuleSettings &settings)
 {
-    for (int i = settings.Autowerte.first; i <= settings.Autowerte.last; ++i) {
-        if (settings.Autowerte[i] == 0)
-            settings.Autowerte[i] = kDefaultAutowerte[i - settings.Autowerte.first];
-    }
+    ApplyDefaultAutowerte(settings);
     settings.BackgroundFlag = 1;
     settings.EditMode = 2;
     state.GridFontSize = int(std::nearbyint(std::clamp(settings.GridFontSize, 0.0, 2.0)));
@@ -76,6 +73,14 @@ void writeTableLayouts(LineFileWriter &writer, const ConfigModuleSettings &setti
 QString ConfigModuleSettingsPath(const ProgramState &state)
 {
     return state.DataRoot + QStringLiteral("QZ_INIT\\USER\\config.cfi");
+}
+
+void ApplyDefaultAutowerte(ConfigModuleSettings &settings)
+{
+    for (int i = settings.Autowerte.first; i <= settings.Autowerte.last; ++i) {
+        if (settings.Autowerte[i] == 0)
+            settings.Autowerte[i] = kDefaultAutowerte[i - settings.Autowerte.first];
+    }
 }
 
 QStringList ReadConfigModuleSettings(ProgramState &state, ConfigModuleSettings &settings)

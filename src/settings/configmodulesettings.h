@@ -43,6 +43,9 @@ struct ConfigModuleSettings
 // DataRoot + "QZ_INIT\\USER\\config.cfi", in the suite's form.
 QString ConfigModuleSettingsPath(const ProgramState &state);
 
+// Every Autowert that is 0 takes the machine-cost screen's standard value.
+void ApplyDefaultAutowerte(ConfigModuleSettings &settings);
+
 // Reads QZ_INIT\USER\config.cfi. A file (or folder) that is missing or cannot be
 // read changes nothing. Otherwise every value the file holds is taken, an
 // Autowert of 0 takes its default, BackgroundFlag becomes 1 and EditMode 2, and

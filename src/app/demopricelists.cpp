@@ -1,0 +1,10 @@
+#include "demopricelists.h"
+
+namespace tarvin {
+
+QString WriteDemoPriceLists(const QString &, const QString &)
+{
+    return {};
+}
+
+} // namespace tarvin

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace tarvin {
+
+// Writes the demo supplier price lists below dataRoot from the installation's
+// table (tab-separated, a heading line, then one item a line with its 27 fields):
+// QZ_MATDAT\ARTLIST.TXT in the fixed-width layout of the demo import definition,
+// QZ_MATDAT\artlist.xls (fields 1..10, no heading) and QZ_MATDAT\artlist_long.xls
+// (a heading row, then all 27 fields). Returns the error, empty on success.
+QString WriteDemoPriceLists(const QString &dataRoot, const QString &table);
+
+} // namespace tarvin

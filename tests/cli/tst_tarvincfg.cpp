@@ -1,0 +1,249 @@
+#include "common/windows1252.h"
+
+#include "testdataroot.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+using tarvin::test::TestDataRoot;
+
+// The command line tool as an administrator's script uses it: exit status, JSON on
+// stdout, messages on stderr, and the files it leaves behind.
+class TestTarvinCfg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void usageErrors_data();
+    void usageErrors();
+    void showsTheDataTree();
+    void rewriteKeepsTheBytes_data();
+    void rewriteKeepsTheBytes();
+    void configSetLandsInItsLine();
+    void configSetRefusesWithoutWriting_data();
+    void configSetRefusesWithoutWriting();
+    void passwords();
+    void dialogTextsInBothLanguages_data();
+    void dialogTextsInBothLanguages();
+    void initRefusesNonEmptyFolder();
+
+private:
+    struct Run
+    {
+        int exitCode;
+        QByteArray out;
+        QByteArray err;
+        QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
+    };
+    Run run(const QStringList &arguments) const;
+    Run runOnTree(const QStringList &arguments) const { return run(QStringList{"--root", m_tree} + arguments); }
+    QByteArray treeBytes() const;
+
+    TestDataRoot m_installed; // created once; each test works on its own copy
+    std::unique_ptr<TestDataRoot> m_root;
+    QString m_tree;
+};
+
+TestTarvinCfg::Run TestTarvinCfg::run(const QStringList &arguments) const
+{
+    QProcess process;
+    process.start(QStringLiteral(TARVIN_CFG), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Every file of the tree with its name, to see whether a command changed anything.
+QByteArray TestTarvinCfg::treeBytes() const
+{
+    QByteArray all;
+    QDirIterator files(m_tree, QDir::Files, QDirIterator::Subdirectories);
+    QStringList names;
+    while (files.hasNext())
+        names << files.next();
+    names.sort();
+    for (const QString &name : names) {
+        QFile file(name);
+        file.open(QIODevice::ReadOnly);
+        all += name.toUtf8() + '\0' + file.readAll();
+    }
+    return all;
+}
+
+void TestTarvinCfg::initTestCase()
+{
+    const Run created = run({"init-data-root", m_installed.path(QStringLiteral("data"))});
+    QVERIFY2(created.exitCode == 0, created.err.constData());
+}
+
+void TestTarvinCfg::init()
+{
+    m_root = std::make_unique<TestDataRoot>();
+    m_tree = m_root->path(QStringLiteral("data"));
+    const QString source = m_installed.path(QStringLiteral("data"));
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        m_root->writeBytes(QStringLiteral("data") + file.mid(source.size()), in.readAll());
+    }
+}
+
+void TestTarvinCfg::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("unknown command") << QStringList{"frobnicate", "show"};
+    QTest::newRow("unknown option") << QStringList{"--colour", "red", "folders", "show"};
+    QTest::newRow("firm out of range") << QStringList{"--firm", "12", "folders", "show"};
+    QTest::newRow("bad language") << QStringList{"--lang", "FRA", "folders", "show"};
+    QTest::newRow("option without value") << QStringList{"--root"};
+    QTest::newRow("unknown block") << QStringList{"dialogtexts", "show", "--block", "C999"};
+    QTest::newRow("password missing") << QStringList{"passwords", "check"};
+}
+
+void TestTarvinCfg::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    const Run result = runOnTree(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(!result.err.isEmpty());
+}
+
+void TestTarvinCfg::showsTheDataTree()
+{
+    const QJsonObject folders = runOnTree({"folders", "show"}).json();
+    QCOMPARE(folders["LanguageSuffix"].toString(), QStringLiteral(".GER"));
+    QCOMPARE(folders["FolderDescription"].toArray().size(), 10);
+    QVERIFY(!folders["FolderDescription"].toArray().first().toString().isEmpty());
+
+    const QJsonObject settings = runOnTree({"settings", "show"}).json();
+    QCOMPARE(settings["Autowerte"].toArray().size(), 15);
+    QCOMPARE(settings["Autowerte"].toArray().at(13).toDouble(), 0.09);
+    QCOMPARE(settings["TabellenLayout"].toArray().size(), 16);
+    QCOMPARE(settings["TabellenLayout"].toArray().first().toObject()["Columns"].toArray().size(), 30);
+
+    const QJsonObject users = runOnTree({"users", "show"}).json();
+    QCOMPARE(users["UserCount"].toInt(), 1);
+    const QJsonObject admin = users["Users"].toArray().first().toObject();
+    QCOMPARE(admin["UserName"].toString(), QStringLiteral("admin"));
+    QCOMPARE(admin["UserRights"].toArray().size(), 10);
+}
+
+void TestTarvinCfg::rewriteKeepsTheBytes_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::newRow("folders") << "folders";
+    QTest::newRow("settings") << "settings";
+    QTest::newRow("users") << "users";
+    QTest::newRow("config") << "config";
+}
+
+void TestTarvinCfg::rewriteKeepsTheBytes()
+{
+    QFETCH(QString, group);
+    const QByteArray before = treeBytes();
+    const Run result = runOnTree({group, "rewrite"});
+    QVERIFY2(result.exitCode == 0, result.err.constData());
+    QVERIFY(result.json().contains("written"));
+    QVERIFY(treeBytes() == before);
+}
+
+void TestTarvinCfg::configSetLandsInItsLine()
+{
+    const Run set = runOnTree({"config", "set", "Kalkulationsbasis=250", "AngebotsNummerTeil[2]=A,\"B\" \u00FC\u20AC",
+                               "Waehrungsumrechnung[3].Faktor=.5", "IndividualDialogZeile[0][3]=Titel"});
+    QVERIFY2(set.exitCode == 0, set.err.constData());
+
+    const QJsonObject config = runOnTree({"config", "show"}).json();
+    QCOMPARE(config["Kalkulationsbasis"].toDouble(), 250.0);
+    QCOMPARE(config["AngebotsNummerTeil"].toArray().at(1).toString(), QStringLiteral("A,\"B\" \u00FC\u20AC"));
+    QCOMPARE(config["Waehrungsumrechnung"].toArray().at(2).toObject()["Faktor"].toDouble(), 0.5);
+    QCOMPARE(config["IndividualDialogZeile"].toArray().at(2).toArray().at(0).toString(), QStringLiteral("Titel"));
+
+    const QStringList file1 = tarvin::Windows1252::decode(m_root->readBytes("data/QZ_FIRM01/firmdata/BRESOL20_CFG_01.cfg"))
+                                  .split(QStringLiteral("\r\n"));
+    QCOMPARE(file1.at(5), QStringLiteral("\"250\""));
+    QCOMPARE(file1.at(13), QStringLiteral("A,\"B\" \u00FC\u20AC"));
+    QCOMPARE(file1.at(46), QStringLiteral("\".5\""));
+    const QStringList file4 = tarvin::Windows1252::decode(m_root->readBytes("data/QZ_FIRM01/firmdata/BRESOL20_CFG_04.cfg"))
+                                  .split(QStringLiteral("\r\n"));
+    QVERIFY(file4.contains(QStringLiteral("Titel")));
+    QVERIFY(file4.contains(QStringLiteral("--3-------------- Titel -----------")));
+}
+
+void TestTarvinCfg::configSetRefusesWithoutWriting_data()
+{
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("unknown member") << "Kalkulationbasis=1" << 2;
+    QTest::newRow("index out of range") << "AngebotsNummerTeil[4]=x" << 2;
+    QTest::newRow("no value") << "Kalkulationsbasis" << 2;
+    QTest::newRow("int16 out of range") << "GewichtsEinheit=40000" << 1;
+}
+
+void TestTarvinCfg::configSetRefusesWithoutWriting()
+{
+    QFETCH(QString, assignment);
+    QFETCH(int, exitCode);
+    const QByteArray before = treeBytes();
+    QCOMPARE(runOnTree({"config", "set", "Kalkulationsbasis=300", assignment}).exitCode, exitCode);
+    QVERIFY(treeBytes() == before);
+}
+
+void TestTarvinCfg::passwords()
+{
+    QCOMPARE(runOnTree({"passwords", "check", "Admin-70"}).exitCode, 0);
+    QCOMPARE(runOnTree({"passwords", "check", "Werk-050"}).exitCode, 0);
+    QCOMPARE(runOnTree({"passwords", "check", "admin-70"}).exitCode, 1);
+
+    const QByteArray before = treeBytes();
+    for (const QString &refused : {QStringLiteral("abc"), QStringLiteral("123456789"), QStringLiteral("ab,cd")})
+        QCOMPARE(runOnTree({"passwords", "set", refused}).exitCode, 1);
+    QVERIFY(treeBytes() == before);
+
+    const Run set = runOnTree({"passwords", "set", "Neu-2026"});
+    QCOMPARE(set.exitCode, 0);
+    QVERIFY(!set.out.contains("Neu-2026") && !set.err.contains("Neu-2026"));
+    QCOMPARE(runOnTree({"passwords", "check", "Neu-2026"}).exitCode, 0);
+    QCOMPARE(runOnTree({"passwords", "check", "Admin-70"}).exitCode, 1);
+    QCOMPARE(runOnTree({"passwords", "check", "Werk-050"}).exitCode, 0);
+}
+
+void TestTarvinCfg::dialogTextsInBothLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("GER") << "GER";
+    QTest::newRow("ENG") << "ENG";
+}
+
+void TestTarvinCfg::dialogTextsInBothLanguages()
+{
+    QFETCH(QString, language);
+    const Run shown = runOnTree({"--lang", language, "dialogtexts", "show", "--block", "C200"});
+    QCOMPARE(shown.exitCode, 0);
+    const QJsonArray entries = shown.json()["C200"].toArray();
+    QCOMPARE(entries.size(), 38);
+    for (int i = 1; i <= 37; ++i)
+        QVERIFY2(!entries.at(i).toString().isEmpty(), qPrintable(QString::number(i)));
+}
+
+void TestTarvinCfg::initRefusesNonEmptyFolder()
+{
+    const QByteArray before = treeBytes();
+    const Run again = run({"init-data-root", m_tree});
+    QCOMPARE(again.exitCode, 1);
+    QVERIFY(again.err.contains("not empty"));
+    QVERIFY(treeBytes() == before);
+}
+
+QTEST_GUILESS_MAIN(TestTarvinCfg)
+#include "tst_tarvincfg.moc"
