@@ -1,7 +1,7 @@
 #include "linefilereader.h"
 
 #include "numberform.h"
-#include "stripquotes.h"
+#include "linetext.h"
 #include "windows1252.h"
 
 namespace tarvin {

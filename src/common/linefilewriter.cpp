@@ -1,12 +1,13 @@
 #include "linefilewriter.h"
 
+#include "linetext.h"
 #include "windows1252.h"
 
 namespace tarvin {
 
 void LineFileWriter::text(const QString &text)
 {
-    m_bytes += Windows1252::encode(text);
+    m_bytes += Windows1252::encode(SingleLine(text));
     m_bytes += "\r\n";
 }
 

@@ -12,7 +12,7 @@ namespace tarvin {
 class LineFileWriter
 {
 public:
-    // P: the text unchanged.
+    // P: the text unchanged, but for line breaks, which become blanks.
     void text(const QString &text);
     // Q: the number in the locale-independent form, between double quotes.
     void quotedNumber(double value, NumberPrecision precision = NumberPrecision::Double);

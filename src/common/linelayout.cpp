@@ -1,27 +1,9 @@
 #include "linelayout.h"
 
+#include "linetext.h"
+
 namespace tarvin::LineLayoutStep {
 namespace {
-
-// A line break inside a value would split its line and shift every later value.
-QString onOneLine(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
-
-QString withoutOuterBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 bool isQuoted(WriteForm form)
 {
@@ -32,9 +14,8 @@ bool isQuoted(WriteForm form)
 
 void write(LineFileWriter &writer, WriteForm form, QString text, bool trimBlanks)
 {
-    text = onOneLine(std::move(text));
     if (trimBlanks)
-        text = withoutOuterBlanks(text);
+        text = TrimBlanks(SingleLine(text));
     if (isQuoted(form))
         writer.quotedText(text);
     else

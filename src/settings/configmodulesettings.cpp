@@ -2,7 +2,7 @@
 
 #include "common/datafile.h"
 #include "common/linefilewriter.h"
-#include "settings/singleline.h"
+#include "common/linetext.h"
 #include "settings/trackedlinereader.h"
 
 #include <algorithm>
@@ -21,18 +21,6 @@ QString tableHeading(int table)
 {
     // The table number follows the blank that stands before a positive number.
     return QStringLiteral("--------  Tabelle ( %1) ----------").arg(table);
-}
-
-// The file holds the path with its blanks trimmed; other white space is the path's own.
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 void readTableLayouts(TrackedLineReader &reader, ConfigModuleSettings &settings)
@@ -122,7 +110,7 @@ QString WriteConfigModuleSettings(const ProgramState &state, const ConfigModuleS
     writer.text(QStringLiteral("-------- Fensteranordnung aus=0/oben links=1/maximal=2"));
     writer.quotedNumber(settings.WindowArrangement);
     writer.text(QStringLiteral("-------- Acrobat-Pfad"));
-    writer.text(trimBlanks(SingleLine(settings.PdfProgramPath)));
+    writer.text(TrimBlanks(SingleLine(settings.PdfProgramPath)));
     writer.text(QStringLiteral("-------- Individuelles Layout der DB-Tabellen (Breite, Position, Splitter)---------"));
     writeTableLayouts(writer, settings);
     writer.text(QStringLiteral("-------- C310 - Autowerte ---------"));

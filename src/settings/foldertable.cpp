@@ -2,8 +2,7 @@
 
 #include "common/datafile.h"
 #include "common/linefilewriter.h"
-#include "common/stripquotes.h"
-#include "settings/singleline.h"
+#include "common/linetext.h"
 #include "settings/trackedlinereader.h"
 
 #include <algorithm>
@@ -104,7 +103,7 @@ QString WriteFolderTable(const ProgramState &state)
     writer.text(state.LanguageSuffix);
     writer.text(QStringLiteral("---------------- TARVIN\u00AE : folder description : Firm01-Firm10 -----------"));
     for (int i = state.FolderDescription.first; i <= state.FolderDescription.last; ++i)
-        writer.text(descriptionPrefix(i) + SingleLine(state.FolderDescription[i]));
+        writer.text(descriptionPrefix(i) + state.FolderDescription[i]);
     writer.text(QStringLiteral("---------------- TARVIN\u00AE : folder activation : 01-10 --------------"));
     for (const qint16 active : state.FolderActive)
         writer.quotedNumber(active);

@@ -1,6 +1,6 @@
 #include "common/linefilereader.h"
 #include "common/linefilewriter.h"
-#include "common/stripquotes.h"
+#include "common/linetext.h"
 
 #include <QTest>
 
@@ -182,8 +182,9 @@ void TestLineFiles::writerForms()
     writer.integer(-3);
     writer.bareNumber(12.5);
     writer.quotedText(QStringLiteral("a\"b"));
+    writer.quotedText(QStringLiteral("two\r\nlines\nhere"));
     QCOMPARE(writer.bytes(), QByteArray("---- heading  with blanks \r\n\"100\"\r\n\".7\"\r\n\"-.5\"\r\n"
-                                        "\".09\"\r\n-3\r\n12.5\r\n\"a\"b\"\r\n"));
+                                        "\".09\"\r\n-3\r\n12.5\r\n\"a\"b\"\r\n\"two lines here\"\r\n"));
 }
 
 void TestLineFiles::writerEncodesWindows1252()
