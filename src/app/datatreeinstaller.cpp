@@ -78,7 +78,7 @@ public:
             [this] { return writeProtectedFiles(); },
             [this] { return installFirm(1, QStringLiteral("firmconfig-samples.txt")); },
             [this] { return installFirm(2, QStringLiteral("firmconfig.txt")); },
-            [this] { return WriteDemoPriceLists(m_session.state.DataRoot, QString::fromUtf8(resource(QStringLiteral("demo/pricelist.tsv")))); },
+            [this] { return writePriceLists(); },
         };
         for (const auto &step : steps) {
             if (const QString error = step(); !error.isEmpty())
@@ -191,17 +191,34 @@ private:
         LoadDialogTexts(state, texts, config); // the field table defaults become the firm's texts
         for (int i = 1; i <= config.IndividualDialogAnzahl[22]; ++i)
             config.IndividualErgebnisText[i] = texts.StandardErgebnisText[i];
-        const QStringList assignments = listLines(QStringLiteral("demo/") + configList)
-                                        + listLines(QStringLiteral("demo/importdefinition.txt"));
-        for (const QString &assignment : assignments) {
-            const auto result = AssignCalcConfigValue(config, assignment);
-            if (result.status != AssignmentStatus::Ok)
-                return QStringLiteral("demo configuration %1: %2").arg(configList, result.message);
+        for (const QString &list : {configList, QStringLiteral("importdefinition.txt")}) {
+            if (const QString error = assign(config, list); !error.isEmpty())
+                return error;
         }
         InstallerPrompter prompter;
         if (!WriteCalcConfig(state, config, prompter))
             return prompter.errors.join(QLatin1Char('\n'));
         return {};
+    }
+
+    static QString assign(CalcConfig &config, const QString &list)
+    {
+        for (const QString &assignment : listLines(QStringLiteral("demo/") + list)) {
+            const auto result = AssignCalcConfigValue(config, assignment);
+            if (result.status != AssignmentStatus::Ok)
+                return QStringLiteral("demo configuration %1: %2").arg(list, result.message);
+        }
+        return {};
+    }
+
+    // The price lists follow the column borders of the demo import definition.
+    QString writePriceLists() const
+    {
+        CalcConfig definition;
+        if (const QString error = assign(definition, QStringLiteral("importdefinition.txt")); !error.isEmpty())
+            return error;
+        return WriteDemoPriceLists(m_session.state.DataRoot,
+                                   QString::fromUtf8(resource(QStringLiteral("demo/pricelist.tsv"))), definition);
     }
 
     QString m_directory;

@@ -1,6 +1,7 @@
 #include "app/datatreeinstaller.h"
 #include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
+#include "common/excelworkbookreader.h"
 #include "common/scriptedprompter.h"
 #include "dialogtexts/dialogtextfiles.h"
 #include "settings/foldertable.h"
@@ -27,6 +28,7 @@ private slots:
     void firmFoldersReadWithoutProblems_data();
     void firmFoldersReadWithoutProblems();
     void textFilesAreWindows1252WithCrLf();
+    void priceListsAgreeWithEachOther();
 
 private:
     TestDataRoot m_root;
@@ -118,6 +120,41 @@ void TestInstallTree::textFilesAreWindows1252WithCrLf()
         QVERIFY2(bytes.endsWith("\r\n"), qPrintable(file));
         QCOMPARE(bytes.count("\n"), bytes.count("\r\n"));
         QVERIFY2(!bytes.contains("\xC3"), qPrintable(file)); // no UTF-8 umlauts left
+    }
+}
+
+// The three demo lists carry the same items; the fixed-width one at the column
+// borders of the demo import definition, which the demo firm's configuration holds.
+void TestInstallTree::priceListsAgreeWithEachOther()
+{
+    const QString root = m_tree + QLatin1Char('\\');
+    const auto standard = ExcelWorkbookReader(root + QStringLiteral("QZ_matdat\\artlist.xls")).readRows();
+    const auto longList = ExcelWorkbookReader(root + QStringLiteral("QZ_matdat\\artlist_long.xls")).readRows();
+    QVERIFY2(standard.ok(), qPrintable(standard.error));
+    QVERIFY2(longList.ok(), qPrintable(longList.error));
+    QVERIFY(standard.rows.size() >= 30);
+    QCOMPARE(longList.rows.size(), standard.rows.size() + 1); // its heading row
+    QCOMPARE(longList.rows.first().size(), 27);
+
+    QFile fixed(m_tree + QStringLiteral("/QZ_MATDAT/ARTLIST.TXT"));
+    QVERIFY(fixed.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = fixed.readAll().split('\n');
+    QCOMPARE(lines.size() - 1, standard.rows.size());
+
+    Session session;
+    session.state.DataRoot = root;
+    SelectFirmFolder(session.state);
+    ScriptedPrompter prompter;
+    ReadCalcConfig(session.state, session.config, session.texts, prompter);
+    const CalcConfig &definition = session.config;
+    QCOMPARE(definition.ImportDatenFormat, QStringLiteral("FixedWidth"));
+    for (int row = 0; row < standard.rows.size(); ++row) {
+        const QString line = QString::fromLatin1(lines.at(row));
+        for (int field : {1, 2, 5}) {
+            const int start = int(definition.ImportSpalteStart[field]);
+            const QString text = line.mid(start - 1, definition.ImportSpalteEnde[field] - start + 1).trimmed();
+            QCOMPARE(text, standard.rows.at(row).at(field - 1));
+        }
     }
 }
 

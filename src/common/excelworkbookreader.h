@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace tarvin {
+
+// Reads the first worksheet of an Excel 97 workbook (.xls) as cell texts: texts as they
+// stand, numbers in the locale-independent form (12.5, 3, -.5, 1E+16), dates and times
+// as YYYY-MM-DD, YYYY-MM-DD HH:MM:SS or HH:MM:SS, empty cells as empty texts.
+class ExcelWorkbookReader
+{
+public:
+    // Gets sheet row `row` (0 = the first) with one text per column of the sheet, so
+    // every row is as wide as the sheet. Returning false ends the reading there.
+    using RowHandler = std::function<bool(int row, const QStringList &cells)>;
+
+    struct Rows
+    {
+        QList<QStringList> rows;
+        QString error; // empty on success
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    // The workbook at a path in the suite's form ("QZ_matdat\artlist.xls" below DataRoot).
+    explicit ExcelWorkbookReader(const QString &dataPath);
+
+    // Hands every row of the first worksheet to the handler, top to bottom. Empty on
+    // success, else "<full path>: <reason>" (missing, not an Excel 97 workbook,
+    // password protected, damaged).
+    QString forEachRow(const RowHandler &handler);
+    Rows readRows();
+
+    // The name of the first worksheet, once a read has opened the workbook.
+    const QString &sheetName() const { return m_sheetName; }
+
+private:
+    QString m_dataPath;
+    QString m_sheetName;
+};
+
+} // namespace tarvin

@@ -1,0 +1,407 @@
+#include "workbookstreamcheck.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QtEndian>
+
+#include <optional>
+
+namespace tarvin::WorkbookStreamCheck {
+namespace {
+
+constexpr quint16 kBof = 0x0809;
+constexpr quint16 kFilePass = 0x002F;
+constexpr quint16 kCodePage = 0x0042;
+constexpr quint16 kDateMode = 0x0022;
+constexpr quint16 kFont = 0x0031;
+constexpr quint16 kFormat = 0x041E;
+constexpr quint16 kXf = 0x00E0;
+constexpr quint16 kBoundSheet = 0x0085;
+constexpr quint16 kSst = 0x00FC;
+constexpr quint16 kContinue = 0x003C;
+constexpr quint16 kDimensions = 0x0200;
+constexpr quint16 kBlank = 0x0201;
+constexpr quint16 kNumber = 0x0203;
+constexpr quint16 kLabel = 0x0204;
+constexpr quint16 kBoolErr = 0x0205;
+constexpr quint16 kRk = 0x027E;
+constexpr quint16 kLabelSst = 0x00FD;
+constexpr quint16 kMulRk = 0x00BD;
+constexpr quint16 kMulBlank = 0x00BE;
+constexpr quint16 kFormula = 0x0006;
+constexpr quint16 kRString = 0x00D6;
+constexpr quint16 kFormulaText = 0x0207;
+
+constexpr quint16 kBiff8 = 0x0600;
+constexpr quint32 kMaximumRows = 65536;
+constexpr quint32 kMaximumColumns = 256;
+
+quint16 word(QByteArrayView data, qsizetype offset) { return qFromLittleEndian<quint16>(data.data() + offset); }
+quint32 dword(QByteArrayView data, qsizetype offset) { return qFromLittleEndian<quint32>(data.data() + offset); }
+
+// A text with a count of `countSize` bytes and an option byte at `offset`: does it fit?
+bool textFits(QByteArrayView data, qsizetype offset, int countSize)
+{
+    if (data.size() < offset + countSize + 1)
+        return false;
+    const quint32 count = countSize == 1 ? quint8(data[offset]) : word(data, offset);
+    const quint8 option = quint8(data[offset + countSize]);
+    return data.size() >= offset + countSize + 1 + qsizetype(count) * ((option & 1) ? 2 : 1);
+}
+
+struct Record
+{
+    quint16 type = 0;
+    QByteArrayView data;
+    qsizetype offset = 0;
+};
+
+// The SST data and its CONTINUE records, read across their borders.
+class StringTableReader
+{
+public:
+    explicit StringTableReader(QList<QByteArrayView> parts) : m_parts(std::move(parts)) {}
+
+    int crossings() const { return m_crossings; }
+    qsizetype leftInPart() const { return m_parts[m_part].size() - m_pos; }
+
+    bool nextPart()
+    {
+        if (m_part + 1 >= m_parts.size())
+            return false;
+        ++m_part;
+        m_pos = 0;
+        return true;
+    }
+
+    // Bytes within the current part.
+    std::optional<QByteArrayView> take(qsizetype count)
+    {
+        if (leftInPart() < count)
+            return std::nullopt;
+        const QByteArrayView bytes = m_parts[m_part].sliced(m_pos, count);
+        m_pos += count;
+        return bytes;
+    }
+
+    // Bytes that may run on over the following parts (formatting runs, extended data).
+    bool skip(qint64 count)
+    {
+        while (count > leftInPart()) {
+            count -= leftInPart();
+            if (!nextPart())
+                return false;
+        }
+        m_pos += count;
+        return true;
+    }
+
+    // Characters: each further part starts with the option byte again.
+    bool skipCharacters(quint32 count, quint8 option)
+    {
+        m_crossings = 0;
+        for (;;) {
+            const qsizetype size = (option & 1) ? 2 : 1;
+            const qsizetype here = std::min<qsizetype>(count, leftInPart() / size);
+            m_pos += here * size;
+            count -= quint32(here);
+            if (count == 0)
+                return true;
+            if (!nextPart())
+                return false;
+            ++m_crossings;
+            const auto repeated = take(1);
+            if (!repeated || (quint8((*repeated)[0]) & ~1))
+                return false;
+            option = quint8((*repeated)[0]);
+        }
+    }
+
+private:
+    QList<QByteArrayView> m_parts;
+    qsizetype m_part = 0;
+    qsizetype m_pos = 0;
+    int m_crossings = 0;
+};
+
+class Checker
+{
+public:
+    explicit Checker(QByteArrayView stream) : m_stream(stream) {}
+
+    Result run()
+    {
+        const std::optional<Record> first = recordAt(0);
+        if (!first || first->type != kBof || first->data.size() < 8 || word(first->data, 0) != kBiff8)
+            return {Verdict::NotBiff8, {}};
+        for (qsizetype pos = 0; m_result.verdict == Verdict::Sound && pos + 4 <= m_stream.size();) {
+            const std::optional<Record> record = recordAt(pos);
+            if (!record) {
+                unreadable(QStringLiteral("the record at byte %1 runs past the end of the workbook").arg(pos));
+                break;
+            }
+            pos = checkRecord(*record);
+        }
+        if (m_result.verdict == Verdict::Sound)
+            checkSheetOffsets();
+        if (m_result.verdict == Verdict::Sound)
+            checkFormulas();
+        return m_result;
+    }
+
+private:
+    std::optional<Record> recordAt(qsizetype pos) const
+    {
+        if (pos + 4 > m_stream.size())
+            return std::nullopt;
+        const quint16 length = word(m_stream, pos + 2);
+        if (pos + 4 + length > m_stream.size())
+            return std::nullopt;
+        return Record{word(m_stream, pos), m_stream.sliced(pos + 4, length), pos};
+    }
+
+    static qsizetype end(const Record &record) { return record.offset + 4 + record.data.size(); }
+
+    void unreadable(const QString &detail) { m_result = {Verdict::Unreadable, detail}; }
+
+    void damaged(const Record &record)
+    {
+        unreadable(QStringLiteral("damaged record %1 at byte %2")
+                       .arg(record.type, 4, 16, QLatin1Char('0')).arg(record.offset));
+    }
+
+    // Returns where the next record starts.
+    qsizetype checkRecord(const Record &record)
+    {
+        switch (record.type) {
+        case kSst:
+            return checkStringTable(record);
+        case kFilePass:
+            m_result = {Verdict::PasswordProtected, {}};
+            break;
+        case kBof:
+            checkAtLeast(record, 8);
+            m_bofOffsets.insert(record.offset);
+            m_substream = record.offset;
+            m_dimensions.reset();
+            break;
+        case kCodePage:
+        case kDateMode:
+            checkAtLeast(record, 2);
+            break;
+        case kFont:
+            checkText(record, 14, 1);
+            break;
+        case kFormat:
+            checkText(record, 2, 2);
+            break;
+        case kFormulaText:
+            checkText(record, 0, 2);
+            break;
+        case kXf:
+            checkExactly(record, 20);
+            ++m_formats;
+            break;
+        case kBoundSheet:
+            checkText(record, 6, 1);
+            if (record.data.size() >= 4)
+                m_sheetOffsets.append(dword(record.data, 0));
+            break;
+        case kDimensions:
+            checkDimensions(record);
+            break;
+        default:
+            checkCell(record);
+            break;
+        }
+        return end(record);
+    }
+
+    void checkAtLeast(const Record &record, qsizetype size)
+    {
+        if (record.data.size() < size)
+            damaged(record);
+    }
+
+    void checkExactly(const Record &record, qsizetype size)
+    {
+        if (record.data.size() != size)
+            damaged(record);
+    }
+
+    void checkText(const Record &record, qsizetype offset, int countSize)
+    {
+        if (!textFits(record.data, offset, countSize))
+            damaged(record);
+    }
+
+    void checkDimensions(const Record &record)
+    {
+        checkExactly(record, 14);
+        if (m_result.verdict != Verdict::Sound)
+            return;
+        const Dimensions dimensions{dword(record.data, 0), dword(record.data, 4),
+                                    word(record.data, 8), word(record.data, 10)};
+        if (dimensions.firstRow > dimensions.endRow || dimensions.endRow > kMaximumRows
+            || dimensions.firstColumn > dimensions.endColumn || dimensions.endColumn > kMaximumColumns)
+            return damaged(record);
+        m_dimensions = dimensions;
+    }
+
+    void checkCell(const Record &record)
+    {
+        switch (record.type) {
+        case kBlank:
+            return checkSingleCell(record, 6);
+        case kBoolErr:
+            return checkSingleCell(record, 8);
+        case kRk:
+            return checkSingleCell(record, 10);
+        case kNumber:
+            return checkSingleCell(record, 14);
+        case kFormula:
+            checkSingleCell(record, 20, true);
+            if (!m_firstFormulas.contains(m_substream))
+                m_firstFormulas.insert(m_substream, {word(record.data, 0), word(record.data, 2)});
+            return;
+        case kLabelSst:
+            checkSingleCell(record, 10);
+            if (m_result.verdict == Verdict::Sound && dword(record.data, 6) >= m_sharedTexts)
+                damaged(record);
+            return;
+        case kLabel:
+        case kRString:
+            checkSingleCell(record, 6, true);
+            return checkText(record, 6, 2);
+        case kMulRk:
+            return checkCellRun(record, 6);
+        case kMulBlank:
+            return checkCellRun(record, 2);
+        default:
+            return;
+        }
+    }
+
+    bool inSheet(quint32 row, quint32 column) const
+    {
+        return m_dimensions && row >= m_dimensions->firstRow && row < m_dimensions->endRow
+               && column >= m_dimensions->firstColumn && column < m_dimensions->endColumn;
+    }
+
+    void checkSingleCell(const Record &record, qsizetype size, bool orLonger = false)
+    {
+        if (record.data.size() < size || (!orLonger && record.data.size() != size)
+            || !inSheet(word(record.data, 0), word(record.data, 2)) || word(record.data, 4) >= m_formats)
+            damaged(record);
+    }
+
+    // MULRK and MULBLANK: row, first column, one entry per cell, last column.
+    void checkCellRun(const Record &record, qsizetype entrySize)
+    {
+        const qsizetype entriesSize = record.data.size() - 6;
+        if (entriesSize < entrySize || entriesSize % entrySize != 0)
+            return damaged(record);
+        const quint32 row = word(record.data, 0);
+        const quint32 first = word(record.data, 2);
+        const quint32 last = word(record.data, record.data.size() - 2);
+        if (last != first + entriesSize / entrySize - 1 || !inSheet(row, first) || !inSheet(row, last))
+            return damaged(record);
+        for (qsizetype offset = 4; offset < record.data.size() - 2; offset += entrySize) {
+            if (word(record.data, offset) >= m_formats)
+                return damaged(record);
+        }
+    }
+
+    qsizetype checkStringTable(const Record &sst)
+    {
+        QList<QByteArrayView> parts{sst.data};
+        qsizetype next = end(sst);
+        for (std::optional<Record> more = recordAt(next); more && more->type == kContinue; more = recordAt(next)) {
+            parts.append(more->data);
+            next = end(*more);
+        }
+        if (sst.data.size() < 8) {
+            damaged(sst);
+            return next;
+        }
+        m_sharedTexts = dword(sst.data, 4);
+        StringTableReader reader(parts);
+        reader.take(8);
+        for (quint32 i = 0; i < m_sharedTexts && m_result.verdict == Verdict::Sound; ++i)
+            checkSharedText(reader, i, sst);
+        return next;
+    }
+
+    void checkSharedText(StringTableReader &reader, quint32 index, const Record &sst)
+    {
+        if (reader.leftInPart() == 0 && !reader.nextPart())
+            return damaged(sst);
+        const std::optional<QByteArrayView> header = reader.take(3);
+        if (!header)
+            return damaged(sst);
+        const quint32 count = word(*header, 0);
+        const quint8 option = quint8((*header)[2]);
+        // Only the wide-character, extended-data and formatting-run flags exist.
+        if (option & ~0x0D)
+            return damaged(sst);
+        const std::optional<QByteArrayView> runs = reader.take((option & 0x08) ? 2 : 0);
+        const std::optional<QByteArrayView> extended = reader.take((option & 0x04) ? 4 : 0);
+        if (!runs || !extended || !reader.skipCharacters(count, option)
+            || !reader.skip((option & 0x08) ? 4 * qint64(word(*runs, 0)) : 0)
+            || !reader.skip((option & 0x04) ? qint64(dword(*extended, 0)) : 0))
+            return damaged(sst);
+        if (reader.crossings() > 1)
+            unreadable(QStringLiteral("text %1 of the shared strings has %2 characters; FreeXL misreads a "
+                                      "text that runs on over more than two records")
+                           .arg(index + 1).arg(count));
+    }
+
+    // FreeXL gives a formula cell as empty, so the sheet to be read may hold none.
+    void checkFormulas()
+    {
+        const auto formula = m_firstFormulas.constFind(m_sheetOffsets.value(0, quint32(-1)));
+        if (formula == m_firstFormulas.constEnd())
+            return;
+        unreadable(QStringLiteral("the first worksheet holds formulas (the first in row %1, column %2), whose "
+                                  "results FreeXL cannot read; save the sheet with values instead of formulas")
+                       .arg(formula->first + 1).arg(formula->second + 1));
+    }
+
+    void checkSheetOffsets()
+    {
+        for (const quint32 offset : m_sheetOffsets) {
+            if (!m_bofOffsets.contains(offset)) {
+                unreadable(QStringLiteral("a worksheet starts at byte %1, where no worksheet is").arg(offset));
+                return;
+            }
+        }
+    }
+
+    struct Dimensions
+    {
+        quint32 firstRow;
+        quint32 endRow;
+        quint32 firstColumn;
+        quint32 endColumn;
+    };
+
+    QByteArrayView m_stream;
+    Result m_result;
+    quint32 m_formats = 0;
+    quint32 m_sharedTexts = 0;
+    std::optional<Dimensions> m_dimensions;
+    qsizetype m_substream = 0;
+    QHash<qsizetype, QPair<quint32, quint32>> m_firstFormulas; // substream -> row and column
+    QSet<qsizetype> m_bofOffsets;
+    QList<quint32> m_sheetOffsets;
+};
+
+} // namespace
+
+Result check(QByteArrayView stream)
+{
+    return Checker(stream).run();
+}
+
+} // namespace tarvin::WorkbookStreamCheck

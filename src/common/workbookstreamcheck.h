@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace tarvin::WorkbookStreamCheck {
+
+enum class Verdict { Sound, NotBiff8, PasswordProtected, Unreadable };
+
+struct Result
+{
+    Verdict verdict = Verdict::Sound;
+    QString detail; // why it is unreadable
+};
+
+// Checks a BIFF8 workbook stream for everything FreeXL (1.0.6) takes on trust and
+// crashes or misreads on when it is wrong: records that run past the stream, record
+// lengths of the formats, worksheet dimensions, cells outside them, indexes of cell
+// formats and shared texts, texts of the shared string table that do not fit their
+// records or run on over more than two of them, sheet offsets.
+Result check(QByteArrayView stream);
+
+} // namespace tarvin::WorkbookStreamCheck
