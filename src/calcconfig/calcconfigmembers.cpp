@@ -48,8 +48,9 @@ CalcConfigMember record(const char *name, const QList<LeafField<LeafOf<Member>>>
 {
     using MemberShape = Shape<MemberType<Member>>;
     CalcConfigMember result{QString::fromLatin1(name), MemberShape::ranges(), {}};
+    // inLeaf is captured by copy-initialisation: clang 14 cannot capture a structured binding.
     for (const auto &[fieldName, inLeaf] : fields) {
-        result.fields.append({fieldName, [inLeaf](const QList<int> &indexes) {
+        result.fields.append({fieldName, [inLeaf = inLeaf](const QList<int> &indexes) {
             return MemberAccess<CalcConfig>{
                 [inLeaf, indexes](CalcConfig &config) {
                     return inLeaf.ref(MemberShape::at(config.*Member, indexes.constData()));

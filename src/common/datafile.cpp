@@ -38,7 +38,9 @@ ReadResult read(const QString &dataPath)
         result.error = file.errorString();
         return result;
     }
-    result.bytes = file.read(kMaximumSize);
+    // Exactly what the file holds: QIODevice::read(n) reserves room for n bytes
+    // before it reads, so asking for the limit would reserve it for every file.
+    result.bytes = file.read(info.size());
     if (file.error() != QFileDevice::NoError) {
         result.error = file.errorString();
         result.bytes.clear();

@@ -21,6 +21,7 @@ private slots:
     void unmappableCharacters();
     void pathsMatchWithoutRegardToCase();
     void missingFileAndFolder();
+    void smallFileTakesLittleMemory();
     void atomicReplacement();
     void failedWriteKeepsOldFile();
 };
@@ -78,6 +79,17 @@ void TestDataFiles::missingFileAndFolder()
 
     const auto folder = DataFile::read(root.dataRoot() + QStringLiteral("QZ_INIT"));
     QCOMPARE(folder.status, DataFile::ReadStatus::Unreadable);
+}
+
+// Reading a file of three bytes once reserved the size limit of every file
+// (256 MB), which made each read slow and could fail on a machine short of memory.
+void TestDataFiles::smallFileTakesLittleMemory()
+{
+    TestDataRoot root;
+    root.writeBytes(QStringLiteral("QZ_INIT/folder.cfg"), "abc");
+    const auto file = DataFile::read(root.dataRoot() + QStringLiteral("QZ_INIT\\folder.cfg"));
+    QCOMPARE(file.bytes, QByteArray("abc"));
+    QCOMPARE_LE(file.bytes.capacity(), 4096);
 }
 
 void TestDataFiles::atomicReplacement()
