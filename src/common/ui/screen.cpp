@@ -1,0 +1,148 @@
+#include "screen.h"
+
+#include "grid.h"
+#include "gridseparators.h"
+#include "mainmenus.h"
+#include "screenhost.h"
+#include "screennavigator.h"
+#include "screentoolbar.h"
+#include "windowscolour.h"
+
+#include "app/session.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+namespace tarvin {
+
+Screen::Screen(const QString &code, Session &session, ScreenHost &host)
+    : m_code(code), m_session(session), m_host(host), m_layout(new QVBoxLayout(this))
+{
+    setObjectName(code);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+}
+
+void Screen::open()
+{
+    if (m_menuRule != MenuRule::Untouched)
+        m_host.menus.disableMainMenus();
+    QMdiSubWindow *window = m_host.area.addSubWindow(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_closable)
+        window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowMinMaxButtonsHint);
+    place();
+}
+
+QMdiSubWindow *Screen::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+void Screen::setCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+void Screen::setPlacement(const ScreenPlacement &placement)
+{
+    m_placement = placement;
+    if (isOpen())
+        place();
+}
+
+void Screen::place()
+{
+    QMdiSubWindow *window = subWindow();
+    if (m_placement.maximised) {
+        window->showMaximized();
+        return;
+    }
+    window->showNormal();
+    window->setGeometry(m_placement.geometryIn(*m_host.area.viewport(), window->height()));
+}
+
+ScreenToolbar *Screen::setToolbar(const QList<ToolbarEntry> &entries)
+{
+    delete m_toolbar;
+    m_toolbar = new ScreenToolbar(entries, m_session.state.ToolbarIconSize, this);
+    m_layout->insertWidget(0, m_toolbar);
+    connect(m_toolbar, &ScreenToolbar::keyPressed, this, &Screen::keyPressed);
+    return m_toolbar;
+}
+
+Grid *Screen::createGrid(const QString &name, const std::array<qreal, 3> &sizes)
+{
+    auto *grid = new Grid(name, this);
+    grid->setFontPointSize(Grid::fontPointSize(m_session.state.GridFontSize, sizes));
+    grid->setSeparators(GridSeparators::forConfig(m_session.config));
+    return grid;
+}
+
+QColor Screen::formColour() const
+{
+    return windowsColour(m_session.state.FormColour);
+}
+
+void Screen::keyPressed(const QString &key)
+{
+    if (m_navigation.contains(key))
+        leaveTo(m_navigation.value(key));
+    else
+        toolbarKeyPressed(key);
+}
+
+void Screen::toolbarKeyPressed(const QString &) {}
+
+void Screen::saveOnLeave() {}
+
+bool Screen::leaveTo(const QString &code)
+{
+    ScreenNavigator &navigator = m_host.navigator;
+    if (!navigator.knows(code))
+        return false;
+    save();
+    closeScreen();
+    navigator.open(code);
+    return true;
+}
+
+void Screen::save()
+{
+    if (m_saved)
+        return;
+    m_saved = true;
+    for (Grid *grid : findChildren<Grid *>())
+        grid->finishEditing();
+    saveOnLeave();
+}
+
+void Screen::closeScreen()
+{
+    m_closing = true;
+    if (QMdiSubWindow *window = subWindow())
+        window->close();
+    else
+        close();
+}
+
+void Screen::closeEvent(QCloseEvent *event)
+{
+    if (m_closed)
+        return;
+    if (!m_closable && !m_closing) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    if (m_savesOnEveryClose)
+        save();
+    if (m_menuRule == MenuRule::DisableAndEnable)
+        m_host.menus.enableMainMenus();
+    QWidget::closeEvent(event);
+}
+
+} // namespace tarvin

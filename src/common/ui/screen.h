@@ -1,0 +1,99 @@
+#pragma once
+
+#include "screenplacement.h"
+#include "toolbarentry.h"
+
+#include <QHash>
+#include <QList>
+#include <QWidget>
+
+#include <array>
+
+class QMdiSubWindow;
+class QVBoxLayout;
+
+namespace tarvin {
+
+class Grid;
+class ScreenToolbar;
+struct ScreenHost;
+struct Session;
+
+// The frame every screen shares: a child window of the main window's area with
+// its caption and placement, a toolbar from a table, the main menus switched off
+// while it is open, and leaving by toolbar keys whose targets are data (key ->
+// screen code). A screen builds its widgets in its constructor; open() shows it.
+class Screen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Which of the menu switches a screen makes: most switch the main menus off
+    // when they open and on when they close; the ones that return to the start
+    // menu leave that to it; the workstation configuration does neither.
+    enum class MenuRule { DisableAndEnable, DisableOnly, Untouched };
+
+    Screen(const QString &code, Session &session, ScreenHost &host);
+
+    const QString &code() const { return m_code; }
+    void open();
+    bool isOpen() const { return subWindow() != nullptr; }
+
+    void setCaption(const QString &caption);
+    void setPlacement(const ScreenPlacement &placement);
+    void setMenuRule(MenuRule rule) { m_menuRule = rule; }
+    // Screens whose every close saves (not only leaving by the toolbar).
+    void setSavesOnEveryClose(bool saves) { m_savesOnEveryClose = saves; }
+    // A screen without a close box is left through its toolbar only.
+    void setClosable(bool closable) { m_closable = closable; }
+    // Toolbar keys that leave the screen for another one.
+    void setNavigation(const QHash<QString, QString> &targets) { m_navigation = targets; }
+
+    // Saves, closes and opens the screen of the code; false, and the screen
+    // stays, when no screen has that code.
+    bool leaveTo(const QString &code);
+    // Closes the window (the save of a screen that saves on every close included).
+    void closeScreen();
+
+    ScreenToolbar *toolbar() const { return m_toolbar; }
+    QMdiSubWindow *subWindow() const;
+
+protected:
+    Session &session() const { return m_session; }
+    ScreenToolbar *setToolbar(const QList<ToolbarEntry> &entries);
+    // A grid of the screen in Arial of the size GridFontSize chooses among the
+    // screen's sizes, with the separators of the configuration.
+    Grid *createGrid(const QString &name, const std::array<qreal, 3> &sizes = {8, 10, 12});
+    QColor formColour() const;
+    // Where the screen's widgets go, below the toolbar.
+    QVBoxLayout *contentLayout() const { return m_layout; }
+
+    // A toolbar key that does not leave the screen.
+    virtual void toolbarKeyPressed(const QString &key);
+    // Takes the screen's values into the records and writes them; runs once,
+    // after every grid's open editor has given its text to its cell.
+    virtual void saveOnLeave();
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void keyPressed(const QString &key);
+    void save();
+    void place();
+
+    QString m_code;
+    Session &m_session;
+    ScreenHost &m_host;
+    QVBoxLayout *m_layout;
+    ScreenToolbar *m_toolbar = nullptr;
+    ScreenPlacement m_placement;
+    MenuRule m_menuRule = MenuRule::DisableAndEnable;
+    QHash<QString, QString> m_navigation;
+    bool m_savesOnEveryClose = false;
+    bool m_closable = true;
+    bool m_closing = false;
+    bool m_saved = false;
+    bool m_closed = false;
+};
+
+} // namespace tarvin
