@@ -60,6 +60,7 @@ public:
 
 protected:
     Session &session() const { return m_session; }
+    ScreenHost &host() const { return m_host; }
     ScreenToolbar *setToolbar(const QList<ToolbarEntry> &entries);
     // A grid of the screen in Arial of the size GridFontSize chooses among the
     // screen's sizes, with the separators of the configuration.

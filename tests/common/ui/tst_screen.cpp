@@ -1,4 +1,5 @@
 #include "app/session.h"
+#include "common/scriptedprompter.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
 #include "common/ui/mainmenus.h"
@@ -93,6 +94,7 @@ private:
     QMdiArea *m_area = nullptr;
     RecordingMenus m_menus;
     ScreenNavigator m_navigator;
+    ScriptedPrompter m_prompter;
     ScreenHost *m_host = nullptr;
     QStringList m_log;
 };
@@ -107,7 +109,7 @@ void TestScreen::init()
     m_area->resize(1400, 900);
     m_area->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_area));
-    m_host = new ScreenHost{*m_area, m_menus, m_navigator};
+    m_host = new ScreenHost{*m_area, m_menus, m_navigator, m_prompter};
     for (const QString &code : {QStringLiteral("C150"), QStringLiteral("C200"), QStringLiteral("C201")})
         m_navigator.add(code, [this, code] { return makeScreen(code); });
 }
