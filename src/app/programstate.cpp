@@ -19,4 +19,10 @@ QString ReadDataRoot(const QString &directory)
     return candidate + QLatin1Char('\\');
 }
 
+void ReturnToStartDirectory(const ProgramState &state)
+{
+    if (!state.StartDirectory.isEmpty())
+        QDir::setCurrent(state.StartDirectory);
+}
+
 } // namespace tarvin

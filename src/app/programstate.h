@@ -46,4 +46,8 @@ struct ProgramState
 // line with a backslash appended.
 QString ReadDataRoot(const QString &directory);
 
+// Makes StartDirectory the current directory again: the printer dialogs may change it,
+// and the suite's relative paths count from it. An empty StartDirectory changes nothing.
+void ReturnToStartDirectory(const ProgramState &state);
+
 } // namespace tarvin

@@ -2,6 +2,7 @@
 
 #include "app/programstate.h"
 #include "common/datapath.h"
+#include "common/ui/messageboxprompter.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "gridoutput/printchoice.h"
 #include "gridoutput/screenprintprofile.h"
@@ -11,8 +12,10 @@
 #include "gridoutput/ui/previewpageview.h"
 #include "gridoutput/ui/printfont.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -62,7 +65,9 @@ Preview_Main::Preview_Main(QWidget *parent, QTableView *grid, GridPrintSettings 
     layout->addWidget(buttonRow());
     layout->addWidget(m_pageView, 1);
     applyZoomChoice(request.PreviewZoomChoice);
-    layOutPages();
+    // The screen counted its pages on its own idea of the paper; the printer's paper
+    // decides what the preview shows.
+    takeNewLayout();
     updatePages();
 }
 
@@ -71,12 +76,15 @@ QString Preview_Main::layoutText(int entry) const
     return m_texts.text(u"layout", entry);
 }
 
-// 90 % of the main window's inner size, centred in it.
+// 90 % of the main window's inner size (without menu bar), centred in it.
 void Preview_Main::placeInMainWindow(QWidget *parent)
 {
-    const QWidget *main = parent ? parent->window() : nullptr;
-    const QRect area = main ? QRect(main->mapToGlobal(QPoint()), main->size())
-                            : screen()->availableGeometry();
+    const auto *mainWindow = parent ? qobject_cast<const QMainWindow *>(parent->window()) : nullptr;
+    const QWidget *inner = mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget()
+                           : parent                                ? parent->window()
+                                                                   : nullptr;
+    const QRect area = inner ? QRect(inner->mapToGlobal(QPoint()), inner->size())
+                             : screen()->availableGeometry();
     const QSize size = area.size() * 0.9;
     resize(size);
     move(area.topLeft() + QPoint(area.width() - size.width(), area.height() - size.height()) / 2);
@@ -237,13 +245,28 @@ void Preview_Main::print(const PrintChoice &choice)
         const GridPrinter printer(*m_grid, m_settings, m_printer.pageLayout().pageSize());
         QProgressDialog progress(m_settings.abortMessage, layoutText(24), 0, 1, this);
         progress.setWindowModality(Qt::WindowModal);
-        printer.print(m_printer, m_paging.currentPage(), [&progress](int done, int count) {
+        const bool printed = printer.print(m_printer, m_paging.currentPage(), [&progress](int done, int count) {
             progress.setMaximum(count);
             progress.setValue(done);
             return !progress.wasCanceled();
         });
+        if (!printed && !progress.wasCanceled())
+            reportPrintFailure();
     }
     accept();
+}
+
+// A printer that cannot be opened or a PDF file that cannot be written.
+void Preview_Main::reportPrintFailure()
+{
+    const QString target = m_printer.outputFileName().isEmpty()
+                               ? m_printer.printerName()
+                               : QDir::toNativeSeparators(m_printer.outputFileName());
+    MessageBoxPrompter(this).inform(windowTitle(),
+                                    QStringLiteral("Der Ausdruck auf \"%1\" ist nicht möglich: "
+                                                   "der Drucker oder die Datei lässt sich nicht öffnen.")
+                                        .arg(target),
+                                    PromptIcon::Warning);
 }
 
 void ShowPrintPreview(QWidget *parent, QTableView *grid, GridPrintSettings &settings,
@@ -252,6 +275,7 @@ void ShowPrintPreview(QWidget *parent, QTableView *grid, GridPrintSettings &sett
 {
     Preview_Main preview(parent, grid, settings, request, printer, texts, state);
     preview.exec();
+    ReturnToStartDirectory(state);
 }
 
 } // namespace tarvin

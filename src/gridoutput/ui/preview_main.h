@@ -57,6 +57,7 @@ private:
     bool choosePrinter();
     bool printerReady();
     void print(const PrintChoice &choice);
+    void reportPrintFailure();
 
     QTableView *m_grid; // none when the screen key names no grid
     GridPrintSettings &m_settings;
@@ -77,7 +78,8 @@ private:
 };
 
 // What a screen's print button opens once it has filled the request (for
-// instance with GridPrinter::request): the preview of its grid, modal.
+// instance with GridPrinter::request): the preview of its grid, modal. Afterwards
+// the current directory is StartDirectory again.
 void ShowPrintPreview(QWidget *parent, QTableView *grid, GridPrintSettings &settings,
                       PrintRequest &request, QPrinter &printer, const DialogTextCatalogue &texts,
                       const ProgramState &state);

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -155,6 +156,8 @@ private slots:
     void printerChosenWhenThereIsNone();
     void keyWithoutGridShowsAndPrintsNothing();
     void showPrintPreviewIsModal();
+    void pageCountOfThePrintersPaper();
+    void failedPrintIsReported();
 
 private:
     std::unique_ptr<QPrinter> pdfPrinter(const QString &name);
@@ -527,17 +530,62 @@ void TestPreviewMain::showPrintPreviewIsModal()
     GridPrintSettings settings = settingsWithHeader();
     PrintRequest request = GridPrinter(grid.view, settings, kA4).request(QStringLiteral("AuftragsDB"));
     const auto printer = pdfPrinter(QString());
+    QTemporaryDir start;
+    ProgramState state = m_state;
+    state.StartDirectory = start.path();
     QString title;
     const ModalAnswers answers({[&](QWidget *modal) {
         if (!qobject_cast<Preview_Main *>(modal))
             return false;
         title = modal->windowTitle();
+        // As a printer dialog may do.
+        QDir::setCurrent(m_elsewhere.path());
         clickLater(findButton(*modal, QStringLiteral("Schlie\u00DFen")));
         return true;
     }});
-    ShowPrintPreview(nullptr, &grid.view, settings, request, *printer, m_texts, m_state);
+    ShowPrintPreview(nullptr, &grid.view, settings, request, *printer, m_texts, state);
     QVERIFY(answers.done());
     QCOMPARE(title, QStringLiteral("Druckvorschau"));
+    QCOMPARE(QDir::currentPath(), QDir(start.path()).canonicalPath());
+}
+
+// A request counted on other paper than the printer's: the preview pages the
+// printer's paper.
+void TestPreviewMain::pageCountOfThePrintersPaper()
+{
+    TestGrid grid(120);
+    GridPrintSettings settings = settingsWithHeader();
+    PrintRequest request = GridPrinter(grid.view, settings, QPageSize(QPageSize::A3)).request(QStringLiteral("Grunddaten"));
+    const int a4Pages = int(GridPrinter(grid.view, settings, kA4).pages().size());
+    QVERIFY(request.PrintPageCount != a4Pages);
+    const auto printer = pdfPrinter(QString());
+    Preview_Main preview(nullptr, &grid.view, settings, request, *printer, m_texts, m_state);
+    QCOMPARE(indicatorOf(preview), QStringLiteral("aktuelle Seite 1 of %1").arg(a4Pages));
+    QCOMPARE(int(request.PrintPageCount), a4Pages);
+}
+
+void TestPreviewMain::failedPrintIsReported()
+{
+    TestGrid grid(10);
+    GridPrintSettings settings = settingsWithHeader();
+    PrintRequest request = GridPrinter(grid.view, settings, kA4).request(QStringLiteral("Grunddaten"));
+    const auto printer = pdfPrinter(QStringLiteral("no-such-folder/list.pdf"));
+    Preview_Main preview(nullptr, &grid.view, settings, request, *printer, m_texts, m_state);
+    preview.show();
+
+    QString message;
+    const ModalAnswers answers({printWith(QStringLiteral("alle")), [&](QWidget *modal) {
+                                    auto *box = qobject_cast<QMessageBox *>(modal);
+                                    if (!box)
+                                        return false;
+                                    message = box->text();
+                                    clickLater(box->button(QMessageBox::Ok));
+                                    return true;
+                                }});
+    findButton(preview, QStringLiteral("drucken"))->click();
+    QVERIFY(answers.waitUntilDone());
+    QVERIFY2(message.contains(QDir::toNativeSeparators(printer->outputFileName())), qPrintable(message));
+    QVERIFY(!QFile::exists(printer->outputFileName()));
 }
 
 QTEST_MAIN(TestPreviewMain)
