@@ -9,6 +9,7 @@ packages=(
   qt6-qpa-plugins libgl-dev
   libfreexl-dev
   xvfb xauth poppler-utils
+  clang libclang-rt-14-dev  # the sanitizer build and libFuzzer (scripts/fuzz.sh)
 )
 
 missing=()

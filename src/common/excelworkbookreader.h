@@ -11,6 +11,10 @@ namespace tarvin {
 // Reads the first worksheet of an Excel 97 workbook (.xls) as cell texts: texts as they
 // stand, numbers in the locale-independent form (12.5, 3, -.5, 1E+16), dates and times
 // as YYYY-MM-DD, YYYY-MM-DD HH:MM:SS or HH:MM:SS, empty cells as empty texts.
+// The cells come from FreeXL. The workbook is checked first, and what FreeXL would
+// crash on or misread is refused with the reason instead: damage, formulas in the first
+// worksheet (FreeXL gives them as empty cells), texts that run on over more than two
+// records of the shared string table (beyond 8223 one-byte or 4111 other characters).
 class ExcelWorkbookReader
 {
 public:
@@ -30,8 +34,10 @@ public:
 
     // Hands every row of the first worksheet to the handler, top to bottom. Empty on
     // success, else "<full path>: <reason>" (missing, not an Excel 97 workbook,
-    // password protected, damaged).
+    // password protected, damaged). A cell that cannot be read ends the reading with
+    // an error after the rows above it were handed over.
     QString forEachRow(const RowHandler &handler);
+    // Every row of the first worksheet, or none and the error.
     Rows readRows();
 
     // The name of the first worksheet, once a read has opened the workbook.

@@ -9,7 +9,12 @@
 
 namespace tarvin::test {
 
-TestDataRoot::TestDataRoot() { Q_ASSERT(m_dir.isValid()); }
+TestDataRoot::TestDataRoot()
+{
+    Q_ASSERT(m_dir.isValid());
+    // The fuzz build keeps the trees as seeds for its fuzz targets (fuzz/CMakeLists.txt).
+    m_dir.setAutoRemove(qEnvironmentVariableIsEmpty("TARVIN_KEEP_TEST_TREES"));
+}
 
 QString TestDataRoot::dataRoot() const { return m_dir.path() + QLatin1Char('\\'); }
 

@@ -1,0 +1,44 @@
+// The input as TARVIN-Path.cfg; the data root it names, below the fuzz tree, is
+// resolved with a file path whose components the tree holds in other cases. The
+// resolver may only change the spelling of a component, never drop, add or
+// replace one.
+#include "app/programstate.h"
+#include "common/datapath.h"
+#include "fuzzfiles.h"
+#include "fuzztree.h"
+
+#include <QRegularExpression>
+
+using namespace tarvin;
+
+namespace {
+
+QStringList components(const QString &path)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    return path.split(separators, Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const fuzz::FuzzTree tree;
+    tree.write(fuzz::pathFile(), fuzz::placeInput(data, size, 1).bytes);
+    tree.write(QStringLiteral("QZ_INIT\\USER\\config.cfi"), {});
+    tree.write(QStringLiteral("qz_firm01\\FirmData\\BRESOL20_CFG_01.cfg"), {});
+
+    const QString dataRoot = ReadDataRoot(DataPath::toNative(tree.dataRoot()));
+    for (const QString &file : {QStringLiteral("qz_init\\user\\CONFIG.CFI"),
+                                QStringLiteral("QZ_FIRM01\\firmdata\\bresol20_cfg_01.CFG")}) {
+        const QString path = tree.dataRoot() + dataRoot + file;
+        const QStringList given = components(path);
+        const QStringList resolved = components(DataPath::toNative(path));
+        bool same = given.size() == resolved.size();
+        for (qsizetype i = 0; same && i < given.size(); ++i)
+            same = given[i].compare(resolved[i], Qt::CaseInsensitive) == 0;
+        if (!same)
+            qFatal("%s resolved as %s", qPrintable(path), qPrintable(DataPath::toNative(path)));
+    }
+    return 0;
+}

@@ -1,0 +1,121 @@
+// Writes the seed corpus of every fuzz target into OUTDIR/<target>/: the files of
+// the installation data tree, installed as the program installs it (Windows-1252
+// with CR LF), and those of every data tree in the TREES folders (the trees that
+// the tests write), each placed as its target reads it: led by the byte of its
+// choice where the target has several files. The RTF reader takes every help
+// page, the number parser every line with a digit of the files of the calculation
+// configuration. Files larger than 64 KiB are left out.
+//
+// Usage: fuzz-seed-maker OUTDIR [TREES...]
+#include "app/datatreeinstaller.h"
+#include "fuzzfiles.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace tarvin;
+
+namespace {
+
+// The tests' files of many megabytes would make every mutation slow; what such
+// sizes do is the tests' business.
+constexpr qint64 kLargestSeed = 64 * 1024;
+
+bool hasDigit(const QByteArray &line)
+{
+    return std::any_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+qsizetype indexOf(const QStringList &dataPaths, const QString &dataPath)
+{
+    const auto found = std::find_if(dataPaths.begin(), dataPaths.end(), [&](const QString &path) {
+        return path.compare(dataPath, Qt::CaseInsensitive) == 0;
+    });
+    return found == dataPaths.end() ? -1 : found - dataPaths.begin();
+}
+
+class SeedWriter
+{
+public:
+    explicit SeedWriter(const QString &folder) : m_folder(folder) {}
+
+    void addTree(const QString &root)
+    {
+        static const QList<fuzz::TargetFiles> targets = fuzz::fileTargets();
+        static const QStringList numberFiles = fuzz::calcConfigFiles();
+        QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString dataPath = QDir(root).relativeFilePath(file).replace(QLatin1Char('/'), QLatin1Char('\\'));
+            QFile in(file);
+            if (in.size() > kLargestSeed || !in.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = in.readAll();
+            for (const fuzz::TargetFiles &target : targets) {
+                const qsizetype choice = indexOf(target.dataPaths, dataPath);
+                if (choice >= 0)
+                    add(target.target, target.dataPaths.size() > 1 ? char(choice) + bytes : bytes);
+            }
+            if (dataPath.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
+                add(QStringLiteral("rtfreader"), bytes);
+            if (indexOf(numberFiles, dataPath) >= 0) {
+                for (const QByteArray &line : bytes.split('\n')) {
+                    if (hasDigit(line))
+                        add(QStringLiteral("numberform"), line.trimmed());
+                }
+            }
+        }
+    }
+
+    int count() const { return m_count; }
+
+private:
+    void add(const QString &target, const QByteArray &seed)
+    {
+        const QString name = QCryptographicHash::hash(seed, QCryptographicHash::Sha1).toHex();
+        const QString path = m_folder + QLatin1Char('/') + target + QLatin1Char('/') + name;
+        if (QFile::exists(path))
+            return;
+        QDir().mkpath(m_folder + QLatin1Char('/') + target);
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(seed) != seed.size())
+            qFatal("cannot write the seed %s", qPrintable(path));
+        ++m_count;
+    }
+
+    QString m_folder;
+    int m_count = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty()) {
+        std::fprintf(stderr, "usage: fuzz-seed-maker OUTDIR [TREES...]\n");
+        return 2;
+    }
+    SeedWriter seeds(arguments.first());
+
+    const QTemporaryDir installed;
+    if (const QString error = InstallDataTree(installed.path()); !error.isEmpty()) {
+        std::fprintf(stderr, "fuzz-seed-maker: %s\n", qPrintable(error));
+        return 1;
+    }
+    seeds.addTree(installed.path());
+    for (const QString &trees : arguments.mid(1)) {
+        for (const QString &tree : QDir(trees).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            seeds.addTree(QDir(trees).filePath(tree));
+    }
+    std::printf("fuzz-seed-maker: %d seeds in %s\n", seeds.count(), qPrintable(arguments.first()));
+    return 0;
+}
