@@ -35,6 +35,11 @@ struct ProgramState
     IndexedArray<QString, 1, 10> FolderDescription;
     IndexedArray<qint16, 1, 10> FolderActive;
 
+    // Set by the menu commands before they open C300 or C400: the master-data
+    // table shown and the field-text table that labels it or is edited.
+    qint16 TabellenNr = 0;
+    qint16 TextBlockNr = 0;
+
     QString CentredForm;         // "StartMenue" while the start menu is open
     bool StopRequested = false;  // the terms notice was left with STOP
     IndexedArray<float, 1, 4> StartTimes;

@@ -96,12 +96,7 @@ void applyClosingSteps(CalcConfig &config)
     // File 4 does not hold field tables 15 and 16; their counts are fixed.
     config.IndividualDialogAnzahl[15] = 30;
     config.IndividualDialogAnzahl[16] = 20;
-    if (isEmptyText(config.WaehrungsEinheit))
-        config.WaehrungsEinheit = QStringLiteral("EUR");
-    if (isEmptyText(config.Dezimaltrennung))
-        config.Dezimaltrennung = QStringLiteral(",");
-    if (config.TausenderTrennung.isEmpty())
-        config.TausenderTrennung = QStringLiteral(".");
+    ApplyCurrencyStartValues(config);
     config.WaehrungsKuerzel = MemberText(&config.WaehrungsEinheit);
 }
 
@@ -116,6 +111,16 @@ void reportWriteFailure(Prompter &prompter, const QString &error)
 }
 
 } // namespace
+
+void ApplyCurrencyStartValues(CalcConfig &config)
+{
+    if (isEmptyText(config.WaehrungsEinheit))
+        config.WaehrungsEinheit = QStringLiteral("EUR");
+    if (isEmptyText(config.Dezimaltrennung))
+        config.Dezimaltrennung = QStringLiteral(",");
+    if (config.TausenderTrennung.isEmpty())
+        config.TausenderTrennung = QStringLiteral(".");
+}
 
 CalcConfigReadResult ReadCalcConfig(const ProgramState &state, CalcConfig &config,
                                     const DialogTextCatalogue &texts, Prompter &prompter)

@@ -18,6 +18,10 @@ struct CalcConfigReadResult
     QStringList problems;
 };
 
+// An empty currency unit becomes "EUR", an empty decimal separator "," and an
+// empty thousands separator ".".
+void ApplyCurrencyStartValues(CalcConfig &config);
+
 // Reads the six files of the active firm folder into the record. What a file does
 // not hold keeps its value; a missing file asks whether to go on (entries 53, 60,
 // 61, 62 of block A01). Answered No, the read ends there with fallbackRequested.

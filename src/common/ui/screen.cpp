@@ -9,10 +9,12 @@
 #include "windowscolour.h"
 
 #include "app/session.h"
+#include "common/prompter.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace tarvin {
@@ -52,6 +54,13 @@ void Screen::setPlacement(const ScreenPlacement &placement)
     m_placement = placement;
     if (isOpen())
         place();
+}
+
+void Screen::centreInArea(int widthTwips)
+{
+    const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight)
+                      + 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    setPlacement(ScreenPlacement::centredIn(*m_host.area.viewport(), widthTwips, sizeHint().height() + frame));
 }
 
 void Screen::place()
@@ -102,22 +111,36 @@ void Screen::saveOnLeave() {}
 bool Screen::leaveTo(const QString &code)
 {
     ScreenNavigator &navigator = m_host.navigator;
-    if (!navigator.knows(code))
+    if (!navigator.knows(code) || !save())
         return false;
-    save();
     closeScreen();
     navigator.open(code);
     return true;
 }
 
-void Screen::save()
+bool Screen::save()
 {
     if (m_saved)
-        return;
+        return true;
     m_saved = true;
+    m_keepOpen = false;
     for (Grid *grid : findChildren<Grid *>())
         grid->finishEditing();
     saveOnLeave();
+    m_saved = !m_keepOpen;
+    return m_saved;
+}
+
+bool Screen::reportWriteFailure(const QString &error)
+{
+    if (error.isEmpty())
+        return true;
+    m_host.prompter.inform(QStringLiteral("TARVIN-Error"),
+                           QStringLiteral("The file could not be saved; it keeps its previous content.\n%1")
+                               .arg(error),
+                           PromptIcon::Critical);
+    keepOpen();
+    return false;
 }
 
 void Screen::closeScreen()

@@ -41,6 +41,8 @@ public:
 
     void setCaption(const QString &caption);
     void setPlacement(const ScreenPlacement &placement);
+    // widthTwips wide, as high as its contents need, in the middle of the area.
+    void centreInArea(int widthTwips);
     void setMenuRule(MenuRule rule) { m_menuRule = rule; }
     // Screens whose every close saves (not only leaving by the toolbar).
     void setSavesOnEveryClose(bool saves) { m_savesOnEveryClose = saves; }
@@ -50,7 +52,7 @@ public:
     void setNavigation(const QHash<QString, QString> &targets) { m_navigation = targets; }
 
     // Saves, closes and opens the screen of the code; false, and the screen
-    // stays, when no screen has that code.
+    // stays, when no screen has that code or its values could not be written.
     bool leaveTo(const QString &code);
     // Closes the window (the save of a screen that saves on every close included).
     void closeScreen();
@@ -74,12 +76,18 @@ protected:
     // Takes the screen's values into the records and writes them; runs once,
     // after every grid's open editor has given its text to its cell.
     virtual void saveOnLeave();
+    // Called by saveOnLeave when the values could not be written: the screen
+    // stays open, and the next leaving key saves again.
+    void keepOpen() { m_keepOpen = true; }
+    // Shows the failure a core writer returned ("<full path>: <reason>") and keeps
+    // the screen open; true when there was none.
+    bool reportWriteFailure(const QString &error);
 
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void keyPressed(const QString &key);
-    void save();
+    bool save();
     void place();
 
     QString m_code;
@@ -94,6 +102,7 @@ private:
     bool m_closable = true;
     bool m_closing = false;
     bool m_saved = false;
+    bool m_keepOpen = false;
     bool m_closed = false;
 };
 

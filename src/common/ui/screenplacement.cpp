@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tarvin {
 
 ScreenPlacement ScreenPlacement::topLeft(int widthTwips, double heightShare)
@@ -27,6 +29,17 @@ ScreenPlacement ScreenPlacement::fullArea()
 {
     ScreenPlacement placement;
     placement.maximised = true;
+    return placement;
+}
+
+ScreenPlacement ScreenPlacement::centredIn(const QWidget &area, int widthTwips, int windowHeight)
+{
+    const double heightShare = std::min(1.0, double(windowHeight) / std::max(area.height(), 1));
+    ScreenPlacement placement;
+    placement.widthTwips = widthTwips;
+    placement.leftTwips = std::max(0, (Twips::fromPixelsX(area, area.width()) - widthTwips) / 2);
+    placement.heightShare = heightShare;
+    placement.topShare = (1 - heightShare) / 2;
     return placement;
 }
 

@@ -21,6 +21,9 @@ struct ScreenPlacement
     // The docked lower part: from topShare of the inner height to its bottom.
     static ScreenPlacement bottomLeft(int widthTwips, double topShare);
     static ScreenPlacement fullArea();
+    // widthTwips wide and windowHeight pixels high (frame included), in the middle
+    // of the area as it is now.
+    static ScreenPlacement centredIn(const QWidget &area, int widthTwips, int windowHeight);
 
     // The window's geometry in pixels in the area; the height stays as it was
     // when the area has no height.

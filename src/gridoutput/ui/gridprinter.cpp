@@ -245,6 +245,7 @@ void GridPrinter::paintTable(QPainter &painter, const CellBlock &cells, QPointF 
     }
     if (options.gridLines)
         paintGridLines(painter, edges);
+    paintJoinedCells(painter, cells, edges);
     paintHeadings(painter, cells, edges, origin);
     if (options.border) {
         painter.setPen(QPen(Qt::black, kBorderWidth));
@@ -282,6 +283,46 @@ void GridPrinter::paintCell(QPainter &painter, const QModelIndex &index, const Q
                                                   : QColor(Qt::black));
     painter.drawText(textRect, int(alignmentOf(index)), text);
     painter.restore();
+}
+
+// Cells the view joins (its spans) are drawn once over the whole block, above the
+// grid lines that run through it; a block the page cuts is drawn in its part.
+void GridPrinter::paintJoinedCells(QPainter &painter, const CellBlock &cells, const Edges &edges) const
+{
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+        for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+            const int rows = m_view.rowSpan(row, column);
+            const int columns = m_view.columnSpan(row, column);
+            if (rows == 1 && columns == 1)
+                continue;
+            const QPoint start = spanStart(row, column);
+            if (std::max(start.y(), cells.firstRow) != row || std::max(start.x(), cells.firstColumn) != column)
+                continue;
+            const int lastRow = std::min(start.y() + rows - 1, cells.lastRow) - cells.firstRow;
+            const int lastColumn = std::min(start.x() + columns - 1, cells.lastColumn) - cells.firstColumn;
+            const QRectF rect(QPointF(edges.x[column - cells.firstColumn], edges.y[row - cells.firstRow]),
+                              QPointF(edges.x[lastColumn + 1], edges.y[lastRow + 1]));
+            painter.fillRect(rect, Qt::white);
+            paintCell(painter, cell(start.y(), start.x()), rect);
+            if (m_settings.options.gridLines) {
+                painter.setPen(QPen(kGridLine, kGridLineWidth));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(rect);
+            }
+        }
+    }
+}
+
+// The first row (y) and column (x) of the span that holds the cell: the view gives
+// every cell of a span the span's rectangle.
+QPoint GridPrinter::spanStart(int row, int column) const
+{
+    const QRect span = m_view.visualRect(cell(row, column));
+    while (row > 0 && m_view.visualRect(cell(row - 1, column)) == span)
+        --row;
+    while (column > 0 && m_view.visualRect(cell(row, column - 1)) == span)
+        --column;
+    return {column, row};
 }
 
 void GridPrinter::paintGridLines(QPainter &painter, const Edges &edges) const

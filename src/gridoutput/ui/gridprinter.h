@@ -62,6 +62,8 @@ private:
     void paintTable(QPainter &painter, const CellBlock &cells, QPointF origin) const;
     void paintCell(QPainter &painter, const QModelIndex &index, const QRectF &rect) const;
     void paintGridLines(QPainter &painter, const Edges &edges) const;
+    void paintJoinedCells(QPainter &painter, const CellBlock &cells, const Edges &edges) const;
+    QPoint spanStart(int row, int column) const;
     void paintHeadings(QPainter &painter, const CellBlock &cells, const Edges &edges,
                        QPointF origin) const;
     void paintHeading(QPainter &painter, const QRectF &rect, Qt::Orientation orientation,

@@ -9,6 +9,8 @@
 #include "common/ui/screentoolbar.h"
 #include "common/ui/twips.h"
 
+#include "screenbench.h"
+
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,18 +18,11 @@
 #include <QVBoxLayout>
 
 using namespace tarvin;
+using namespace tarvin::test;
 
 Q_DECLARE_METATYPE(tarvin::ScreenPlacement)
 
 namespace {
-
-class RecordingMenus : public MainMenus
-{
-public:
-    void disableMainMenus() override { calls << QStringLiteral("disable"); }
-    void enableMainMenus() override { calls << QStringLiteral("enable"); }
-    QStringList calls;
-};
 
 // A small configuration screen: toolbar with back/up/next and a key of its own,
 // one grid whose cell 1,1 is saved into the log when the screen is left.

@@ -555,9 +555,9 @@ void TestPreviewMain::pageCountOfThePrintersPaper()
 {
     TestGrid grid(120);
     GridPrintSettings settings = settingsWithHeader();
-    PrintRequest request = GridPrinter(grid.view, settings, QPageSize(QPageSize::A3)).request(QStringLiteral("Grunddaten"));
-    const int a4Pages = int(GridPrinter(grid.view, settings, kA4).pages().size());
-    QVERIFY(request.PrintPageCount != a4Pages);
+    PrintRequest request = GridPrinter(grid.view, settings, kA4).request(QStringLiteral("Grunddaten"));
+    const int a4Pages = request.PrintPageCount;
+    request.setPageCount(a4Pages + 5);
     const auto printer = pdfPrinter(QString());
     Preview_Main preview(nullptr, &grid.view, settings, request, *printer, m_texts, m_state);
     QCOMPARE(indicatorOf(preview), QStringLiteral("aktuelle Seite 1 of %1").arg(a4Pages));

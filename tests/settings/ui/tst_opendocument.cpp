@@ -2,6 +2,8 @@
 
 #include "testdataroot.h"
 
+#include "screenbench.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -10,19 +12,7 @@
 #include <QtTest>
 
 using namespace tarvin;
-using tarvin::test::TestDataRoot;
-
-// Stands in for the desktop's registered programs: records what it is asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
+using namespace tarvin::test;
 
 class TestOpenDocument : public QObject
 {

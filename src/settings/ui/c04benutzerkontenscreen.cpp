@@ -1,0 +1,366 @@
+#include "c04benutzerkontenscreen.h"
+
+#include "app/session.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridmodel.h"
+#include "common/ui/screenhost.h"
+#include "common/ui/windowscolour.h"
+#include "gridoutput/screenprintprofile.h"
+#include "gridoutput/ui/gridprinter.h"
+#include "gridoutput/ui/preview_main.h"
+#include "settings/ui/opendocument.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarvin {
+
+namespace {
+
+constexpr int kTextColumns = 3;
+constexpr int kFolders = 10;
+constexpr int kColumns = kTextColumns + 3 * kFolders;
+constexpr int kMaximumCount = 100;
+constexpr int kPrintWidthTwips = 17000;
+const QString kRightNames[] = {QStringLiteral("R"), QStringLiteral("W"), QStringLiteral("S")};
+
+const QColor kHeadingBack(224, 224, 224);
+const QColor kEvenFolderBack = windowsColour(0xC0FFFF);
+const QColor kOddFolderBack = windowsColour(0xFFC0C0);
+const QColor kLockedBack = windowsColour(0xC0C0C0);
+
+// The column of right 0 (R), 1 (W) or 2 (S) of firm folder f (1..10).
+int rightColumn(int folder, int right)
+{
+    return 3 * folder + 1 + right;
+}
+
+int gridRow(int user)
+{
+    return user + C04BenutzerkontenScreen::kHeadingRows;
+}
+
+// Rights and the multi-user mode are variants of the user file: empty, a number or a text.
+int numberOf(const VariantValue &value)
+{
+    if (const auto *number = std::get_if<qint16>(&value))
+        return *number;
+    if (const auto *text = std::get_if<QString>(&value))
+        return text->trimmed().toInt();
+    return 0;
+}
+
+} // namespace
+
+C04BenutzerkontenScreen::C04BenutzerkontenScreen(Session &session, ScreenHost &host)
+    : Screen(QStringLiteral("C04"), session, host), m_copy(session.users)
+{
+    setMenuRule(MenuRule::DisableOnly);
+    setPlacement(ScreenPlacement::fullArea());
+    setClosable(false);
+    setCaption(QStringLiteral("C04 | ") + text(1));
+    setNavigation({{QStringLiteral("up"), QStringLiteral("C01")}});
+    setToolbar({ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"), text(15)),
+                ToolbarEntry::separator(),
+                ToolbarEntry::button(QStringLiteral("ds_del"), QStringLiteral("ds_del"), text(16)),
+                ToolbarEntry::separator(),
+                ToolbarEntry::button(QStringLiteral("undo"), QStringLiteral("undo"), text(17)),
+                ToolbarEntry::separator(),
+                ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"), text(18)),
+                ToolbarEntry::separator(),
+                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), QString())});
+    contentLayout()->addWidget(userFrame(), 1);
+    contentLayout()->addWidget(optionFrames());
+    fillGrid();
+    setUpPrinting();
+}
+
+C04BenutzerkontenScreen::~C04BenutzerkontenScreen() = default;
+
+QString C04BenutzerkontenScreen::text(int entry) const
+{
+    return session().texts.text(u"C04", entry);
+}
+
+UserList &C04BenutzerkontenScreen::users() const
+{
+    return session().users;
+}
+
+bool C04BenutzerkontenScreen::multiUser() const
+{
+    return numberOf(users().MultiUserMode) == 1;
+}
+
+// Above the grid: the characters a user text may hold, then the list's controls.
+QWidget *C04BenutzerkontenScreen::userFrame()
+{
+    auto *frame = new QGroupBox(text(2));
+    auto *layout = new QVBoxLayout(frame);
+    layout->addWidget(new QLabel(text(4) + QStringLiteral(": \n\t") + session().installation.ScramblerPlainA));
+    layout->addWidget(listControls());
+    m_grid = createGrid(QStringLiteral("grid1"), {7, 10, 12});
+    m_grid->setColumnHeadingsVisible(false);
+    m_grid->setRowHeadingsVisible(false);
+    m_grid->cells().setColumnCount(kColumns);
+    for (int column = kTextColumns + 1; column <= kColumns; ++column)
+        m_grid->cells().setColumnType(column, CellType::checkBox());
+    QList<ColumnWidth> widths(kTextColumns, ColumnWidth::share(0.1));
+    widths.append(QList<ColumnWidth>(3 * kFolders, ColumnWidth::share(0.7 / (3 * kFolders))));
+    m_grid->setColumnWidths(widths, 1500);
+    layout->addWidget(m_grid, 1);
+    return frame;
+}
+
+// The count choice, the multi-user box and the free text. Their signals are
+// connected once they show the list, so that filling them saves nothing.
+QWidget *C04BenutzerkontenScreen::listControls()
+{
+    auto *controls = new QWidget;
+    auto *layout = new QGridLayout(controls);
+    m_count = new QComboBox;
+    for (int count = 1; count <= kMaximumCount; ++count)
+        m_count->addItem(QString::number(count));
+    users().UserCount = std::max<qint16>(users().UserCount, 1);
+    m_count->setCurrentIndex(std::min<int>(users().UserCount, kMaximumCount) - 1);
+    const QString countCaption = QStringLiteral("Anzahl User (unn\u00F6tige Userzahl = langsamer Programmstart)");
+    m_count->setAccessibleName(countCaption);
+    m_multiUser = new QCheckBox(text(19));
+    m_multiUser->setChecked(multiUser());
+    m_listText = new QLineEdit(users().UserListText);
+    const QString listTextCaption = text(3) + QStringLiteral(" TARVIN");
+    m_listText->setAccessibleName(listTextCaption);
+    layout->addWidget(new QLabel(countCaption), 0, 0);
+    layout->addWidget(m_count, 0, 1);
+    layout->addWidget(m_multiUser, 0, 2);
+    layout->addWidget(new QLabel(listTextCaption), 1, 0);
+    layout->addWidget(m_listText, 1, 1, 1, 2);
+    layout->setColumnStretch(2, 1);
+    connect(m_count, &QComboBox::currentIndexChanged, this, &C04BenutzerkontenScreen::changeCount);
+    connect(m_multiUser, &QCheckBox::toggled, this, &C04BenutzerkontenScreen::changeMultiUserMode);
+    return controls;
+}
+
+QWidget *C04BenutzerkontenScreen::optionFrames()
+{
+    auto *frames = new QWidget;
+    auto *layout = new QHBoxLayout(frames);
+    auto *format = new QGroupBox(text(5));
+    (new QVBoxLayout(format))->addWidget(new QCheckBox(QStringLiteral("[x] Projektdatei bin\u00E4r")));
+    format->setEnabled(false);
+    layout->addWidget(format);
+    auto *options = new QGroupBox(text(7));
+    auto *optionLayout = new QVBoxLayout(options);
+    for (int option = 1; option <= 2; ++option) {
+        auto *box = new QCheckBox(QStringLiteral("[x] ") + text(7 + option));
+        box->setChecked(users().UserOption[option] == 1);
+        connect(box, &QCheckBox::toggled, this,
+                [this, option](bool checked) { users().UserOption[option] = checked ? 1 : 0; });
+        optionLayout->addWidget(box);
+    }
+    layout->addWidget(options, 1);
+    return frames;
+}
+
+void C04BenutzerkontenScreen::setUpPrinting()
+{
+    const ScreenPrintProfile *profile = ScreenPrintProfile::find(u"userlist");
+    m_printSettings.abortMessage = session().texts.text(u"C00", 9);
+    m_printSettings.jobName = profile->jobNameFor();
+    m_printSettings.header = profile->header(session().state.VersionText,
+                                             text(13) + QStringLiteral(" | ") + text(14),
+                                             QDateTime::currentDateTime());
+    m_printSettings.orientation = GridPrintSettings::kLandscape;
+}
+
+void C04BenutzerkontenScreen::fillGrid()
+{
+    GridModel &cells = m_grid->cells();
+    m_grid->clearSpans();
+    cells.setRowCount(0);
+    cells.setRowCount(gridRow(users().UserCount));
+    users().holdUsers(users().UserCount);
+    fillHeadingRows();
+    for (int user = 1; user <= users().UserCount; ++user)
+        fillUserRow(user);
+}
+
+// Upper row: the text columns joined and empty, then each folder's three columns
+// joined under its name; lower row: the column names and R, W, S.
+void C04BenutzerkontenScreen::fillHeadingRows()
+{
+    GridModel &cells = m_grid->cells();
+    const CellRange headings(1, 1, kHeadingRows, kColumns);
+    cells.setCellType(headings, CellType::text());
+    m_grid->setSpan(0, 0, 1, kTextColumns);
+    for (int column = 1; column <= kTextColumns; ++column)
+        cells.setText(2, column, text(9 + column));
+    for (int folder = 1; folder <= kFolders; ++folder) {
+        m_grid->setSpan(0, rightColumn(folder, 0) - 1, 1, 3);
+        cells.setText(1, rightColumn(folder, 0), QStringLiteral("QZ_FIRM%1").arg(folder, 2, 10, QLatin1Char('0')));
+        for (int right = 0; right < 3; ++right)
+            cells.setText(2, rightColumn(folder, right), kRightNames[right]);
+    }
+    cells.setAlignment(headings, Qt::AlignCenter);
+    cells.setBackColour(headings, kHeadingBack);
+    cells.setLocked(headings, true);
+}
+
+// Rights 1 check R, 2 R and W, 3 R, W and S. Only the first user can be edited
+// unless the list is in multi-user mode.
+void C04BenutzerkontenScreen::fillUserRow(int user)
+{
+    GridModel &cells = m_grid->cells();
+    const int row = gridRow(user);
+    const User &stored = users().user(user);
+    cells.setText(row, 1, stored.UserField1);
+    cells.setText(row, 2, stored.UserField2);
+    cells.setText(row, 3, stored.UserName);
+    for (int folder = 1; folder <= kFolders; ++folder) {
+        const int rights = numberOf(stored.UserRights[folder]);
+        for (int right = 0; right < 3; ++right)
+            cells.setChecked(row, rightColumn(folder, right), rights > right);
+        cells.setBackColour({row, rightColumn(folder, 0), row, rightColumn(folder, 2)},
+                            folder % 2 == 1 ? kOddFolderBack : kEvenFolderBack);
+    }
+    const bool editable = user == 1 || multiUser();
+    cells.setLocked(CellRange::row(row), !editable);
+    if (editable)
+        cells.setBackColour({row, 1, row, kTextColumns}, Qt::white);
+    else
+        cells.setBackColour(CellRange::row(row), kLockedBack);
+}
+
+// The highest right checked decides; the lower boxes need not be checked. Users
+// beyond the grid's rows (after the count was raised) keep what is stored for them.
+void C04BenutzerkontenScreen::takeGrid()
+{
+    m_grid->finishEditing();
+    const GridModel &cells = m_grid->cells();
+    const int shown = std::min<int>(users().UserCount, cells.rows() - kHeadingRows);
+    for (int user = 1; user <= shown; ++user) {
+        const int row = gridRow(user);
+        User &stored = users().user(user);
+        stored.UserField1 = cells.text(row, 1).trimmed();
+        stored.UserField2 = cells.text(row, 2).trimmed();
+        stored.UserName = cells.text(row, 3).trimmed();
+        for (int folder = 1; folder <= kFolders; ++folder) {
+            qint16 rights = 0;
+            for (int right = 0; right < 3; ++right)
+                if (cells.isChecked(row, rightColumn(folder, right)))
+                    rights = qint16(right + 1);
+            stored.UserRights[folder] = rights;
+        }
+    }
+    users().UserListText = m_listText->text();
+}
+
+void C04BenutzerkontenScreen::writeList()
+{
+    const Session &s = session();
+    reportWriteFailure(WriteUserFile(s.state, TextScrambler(s.installation), users()));
+}
+
+void C04BenutzerkontenScreen::saveOnLeave()
+{
+    takeGrid();
+    writeList();
+}
+
+// Rows beyond a lowered count keep what was typed into them, in memory.
+void C04BenutzerkontenScreen::changeCount(int index)
+{
+    takeGrid();
+    users().UserCount = qint16(index + 1);
+    writeList();
+    fillGrid();
+}
+
+void C04BenutzerkontenScreen::changeMultiUserMode(bool checked)
+{
+    takeGrid();
+    users().MultiUserMode = qint16(checked ? 1 : 0);
+    writeList();
+    fillGrid();
+}
+
+void C04BenutzerkontenScreen::toolbarKeyPressed(const QString &key)
+{
+    if (key == u"ds_del")
+        deleteUser();
+    else if (key == u"undo")
+        restoreList();
+    else if (key == u"print")
+        print();
+    else if (key == u"help")
+        OpenDocument(this, session().state.HelpBaseAddress + QStringLiteral("C04_Benutzerverwaltung.html"));
+}
+
+bool C04BenutzerkontenScreen::confirmed(const QString &question) const
+{
+    PromptMessage message;
+    message.title = QStringLiteral("TARVIN-Hinweis");
+    message.text = question;
+    message.buttons = PromptButtons::YesNo;
+    message.icon = PromptIcon::Question;
+    message.defaultAnswer = PromptAnswer::No;
+    return host().prompter.ask(message) == PromptAnswer::Yes;
+}
+
+// What was typed into the grid is taken into the list (not written) first, so
+// that the move keeps the other users' changes.
+void C04BenutzerkontenScreen::deleteUser()
+{
+    const int user = m_grid->currentRow() - kHeadingRows;
+    if (user < 1)
+        return;
+    takeGrid();
+    UserList &list = users();
+    if (!confirmed(QStringLiteral("Soll ") + list.user(user).UserName + QStringLiteral(" gel\u00F6scht werden?")))
+        return;
+    m_deleted = true;
+    for (int i = user; i < list.storedUsers(); ++i)
+        list.user(i) = list.user(i + 1);
+    list.user(list.storedUsers()) = User();
+    fillGrid();
+}
+
+void C04BenutzerkontenScreen::restoreList()
+{
+    if (!m_deleted)
+        return;
+    if (!confirmed(QStringLiteral("Soll die urspr\u00FCngliche Liste wieder hergestellt werden?")))
+        return;
+    const int restored = std::min<int>(users().UserCount, m_copy.storedUsers());
+    for (int user = 1; user <= restored; ++user)
+        users().user(user) = m_copy.user(user);
+    fillGrid();
+}
+
+// The preview shows the grid as wide as a printed page, then the screen is
+// maximised again.
+void C04BenutzerkontenScreen::print()
+{
+    m_grid->finishEditing();
+    setPlacement(ScreenPlacement::topLeft(kPrintWidthTwips));
+    layout()->activate();
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printRequest = GridPrinter(*m_grid, m_printSettings, m_printer->pageLayout().pageSize())
+                         .request(QStringLiteral("userlist"));
+    ShowPrintPreview(this, m_grid, m_printSettings, m_printRequest, *m_printer, session().texts,
+                     session().state);
+    setPlacement(ScreenPlacement::fullArea());
+}
+
+} // namespace tarvin

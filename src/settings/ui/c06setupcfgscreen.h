@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/ui/screen.h"
+
+#include <array>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace tarvin {
+
+// C06_Setup_cfg, the workstation configuration: the grid font size, the PDF
+// program and the access password (entry 70 of the password table). A changed
+// password stays in memory until OK writes the files; "Abbruch" gives back the
+// entry the screen found. Both leave for the start menu; the main menus stay
+// as they are.
+class C06SetupCfgScreen : public Screen
+{
+    Q_OBJECT
+
+public:
+    C06SetupCfgScreen(Session &session, ScreenHost &host);
+
+protected:
+    void saveOnLeave() override;
+
+private:
+    QWidget *fontFrame();
+    QWidget *pdfSources();
+    QWidget *passwordPanel();
+    QWidget *buttonRow();
+    QPushButton *addButton(QWidget *parent, const QString &caption, const QString &name,
+                           void (C06SetupCfgScreen::*action)());
+    void centreInMainWindow();
+
+    void showPasswordPanel();
+    void hidePasswordPanel();
+    void changePassword();
+    // The message of a new password that cannot be taken; empty when it can.
+    QString newPasswordMessage(const QString &password) const;
+    void showMessage(const QString &text);
+    void accept();
+    void cancel();
+
+    QString m_copyOfEntry70;
+    bool m_accepted = false;
+
+    std::array<QRadioButton *, 3> m_fontSizes{};
+    QPlainTextEdit *m_pathBox = nullptr;
+    QWidget *m_panel = nullptr;
+    QLineEdit *m_oldPassword = nullptr;
+    QLineEdit *m_newPassword = nullptr;
+    QLineEdit *m_repetition = nullptr;
+    QLabel *m_message = nullptr;
+};
+
+} // namespace tarvin
