@@ -3,9 +3,7 @@
 // password to the start menu.
 #include "app/programstate.h"
 #include "app/session.h"
-#include "app/ui/screenregistry.h"
-#include "app/ui/startform.h"
-#include "app/ui/startupsequence.h"
+#include "app/ui/desktopprogram.h"
 #include "common/ui/messageboxprompter.h"
 
 #include <QApplication>
@@ -20,13 +18,8 @@ int main(int argc, char *argv[])
     session.state.DataRoot = ReadDataRoot(QDir::currentPath());
 
     MessageBoxPrompter prompter;
-    StartForm mainWindow(session, prompter);
-    RegisterScreens(mainWindow.navigator(), session, mainWindow.host());
-    mainWindow.showMaximized();
-
-    StartupSequence startup(session, mainWindow, prompter);
-    QObject::connect(&mainWindow, &StartForm::exitDeclined, &startup, &StartupSequence::exitDeclined);
-    QObject::connect(&startup, &StartupSequence::programEnds, &application, &QCoreApplication::exit);
-    startup.begin();
+    DesktopProgram program(session, prompter);
+    QObject::connect(&program, &DesktopProgram::programEnds, &application, &QCoreApplication::exit);
+    program.start();
     return application.exec();
 }

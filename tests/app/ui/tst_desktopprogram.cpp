@@ -1,0 +1,162 @@
+#include "app/datatreeinstaller.h"
+#include "app/session.h"
+#include "app/ui/desktopprogram.h"
+#include "app/ui/lizenzhinweis.h"
+#include "app/ui/programmanmeldung.h"
+#include "app/ui/startmenue.h"
+#include "common/scriptedprompter.h"
+
+#include "testdataroot.h"
+#include "widgetlookup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace tarvin;
+using namespace tarvin::test;
+
+// The program as main() puts it together, walked from the terms notice to the
+// screens of the start menu. With TARVIN_SCREENSHOT_DIR set, the start menu is
+// saved there as startmenu-GER.png and startmenu-ENG.png.
+class TestDesktopProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void loginLeadsToTheStartMenu();
+    void startMenuOpensTheRegisteredScreens_data();
+    void startMenuOpensTheRegisteredScreens();
+    void menuBarAfterMenu();
+
+private:
+    template<typename Window>
+    Window *shown() const;
+    void logIn();
+    void saveScreenshot(const QString &name);
+
+    std::unique_ptr<TestDataRoot> m_root;
+    std::unique_ptr<Session> m_session;
+    ScriptedPrompter m_prompter;
+    std::unique_ptr<DesktopProgram> m_program;
+};
+
+void TestDesktopProgram::init()
+{
+    m_root = std::make_unique<TestDataRoot>();
+    QVERIFY(InstallDataTree(m_root->path(QString())).isEmpty());
+    m_session = std::make_unique<Session>();
+    m_session->state.DataRoot = m_root->dataRoot();
+    m_prompter.clear();
+    m_program = std::make_unique<DesktopProgram>(*m_session, m_prompter);
+    m_program->mainWindow().resize(1400, 1000);
+}
+
+void TestDesktopProgram::cleanup()
+{
+    m_program.reset();
+    m_session.reset();
+    m_root.reset();
+}
+
+template<typename Window>
+Window *TestDesktopProgram::shown() const
+{
+    for (Window *window : m_program->mainWindow().findChildren<Window *>()) {
+        if (window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+void TestDesktopProgram::logIn()
+{
+    m_program->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_program->mainWindow()));
+    auto *notice = shown<Lizenzhinweis>();
+    QVERIFY(notice);
+    QTest::mouseClick(findButton(*notice, QStringLiteral("Start: Lizenzbedingungen akzeptiert!")), Qt::LeftButton);
+    auto *login = shown<Programmanmeldung>();
+    QVERIFY(login);
+    auto *password = login->findChild<QLineEdit *>(QString(), Qt::FindChildrenRecursively);
+    for (QLineEdit *box : login->findChildren<QLineEdit *>()) {
+        if (box->echoMode() == QLineEdit::Password)
+            password = box;
+    }
+    QTest::keyClicks(password, m_session->passwords.Entry[70]);
+    QTest::mouseClick(findButton(*login, QStringLiteral("OK")), Qt::LeftButton);
+    QTRY_VERIFY(shown<StartMenue>());
+}
+
+void TestDesktopProgram::saveScreenshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TARVIN_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QApplication::processEvents();
+    QVERIFY(m_program->mainWindow().grab().save(QDir(folder).filePath(name)));
+}
+
+void TestDesktopProgram::loginLeadsToTheStartMenu()
+{
+    logIn();
+    QVERIFY(m_prompter.asked().isEmpty());
+    QCOMPARE(m_session->state.FirmFolderIndex, qint16(2));
+    for (QAction *menu : m_program->mainWindow().menuBar()->actions())
+        QVERIFY2(!menu->isEnabled(), qPrintable(menu->text()));
+    saveScreenshot(QStringLiteral("startmenu-GER.png"));
+
+    shown<StartMenue>()->findChild<QComboBox *>(QStringLiteral("languageChoice"))->setCurrentIndex(1);
+    QCOMPARE(m_session->state.LanguageSuffix, QStringLiteral(".ENG"));
+    QTRY_VERIFY(shown<StartMenue>());
+    saveScreenshot(QStringLiteral("startmenu-ENG.png"));
+}
+
+void TestDesktopProgram::startMenuOpensTheRegisteredScreens_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("user accounts") << "userAccounts" << "C04";
+    QTest::newRow("firm folders") << "firmFolders" << "C05";
+    QTest::newRow("workstation") << "workstation" << "C06";
+}
+
+void TestDesktopProgram::startMenuOpensTheRegisteredScreens()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, code);
+    logIn();
+    auto *target = shown<StartMenue>()->findChild<QPushButton *>(button);
+    QVERIFY(target && target->isEnabled());
+    QTest::mouseClick(target, Qt::LeftButton);
+    QMdiSubWindow *active = m_program->mainWindow().area().activeSubWindow();
+    QVERIFY(active && active->widget());
+    QCOMPARE(active->widget()->objectName(), code);
+    QVERIFY(!shown<StartMenue>());
+}
+
+void TestDesktopProgram::menuBarAfterMenu()
+{
+    logIn();
+    QTest::mouseClick(findButton(*shown<StartMenue>(), QStringLiteral("Menu")), Qt::LeftButton);
+    QTRY_VERIFY(!shown<StartMenue>());
+    QMenuBar *bar = m_program->mainWindow().menuBar();
+    for (QAction *menu : bar->actions())
+        QVERIFY2(menu->isEnabled(), qPrintable(menu->text()));
+    auto *info = m_program->mainWindow().findChild<QAction *>(QStringLiteral("MInfoProg"));
+    QVERIFY(info && info->isEnabled());
+    info->trigger();
+    QCOMPARE(m_program->mainWindow().area().activeSubWindow()->widget()->objectName(), QStringLiteral("InfoPr"));
+    for (QAction *menu : bar->actions())
+        QVERIFY(!menu->isEnabled());
+}
+
+QTEST_MAIN(TestDesktopProgram)
+#include "tst_desktopprogram.moc"
