@@ -41,7 +41,7 @@ private:
 // Runs rewrite (read the files into a new record, write it back) three times. The
 // first may still settle a value the way the suite's readers do (a text loses a
 // leading quote, an empty line colour reads as 255); what the second wrote, the
-// third must write unchanged, or a value would change on every save; only a line
+// third must write unchanged, or a value would change on every save; only a value
 // that still starts or ends with a quote may lose it, once more.
 void checkRewriteIsStable(const FuzzTree &tree, const QStringList &dataPaths,
                           const std::function<void()> &rewrite);

@@ -12,7 +12,9 @@ seconds=${1:-15}
 build=${TARVIN_FUZZ_BUILD:-build-fuzz}
 
 bash scripts/setup.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DTARVIN_FUZZ=ON
+# Debug keeps the Q_ASSERT checks; line tables are all a finding's stack needs.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+  -DCMAKE_CXX_COMPILER=clang++ -DTARVIN_FUZZ=ON
 cmake --build "$build" -j 2 --target fuzzers fuzz-seeds
 
 # The targets write their data trees below this folder, also when a finding ends one;
