@@ -5,11 +5,12 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 # No build type: unoptimised and without debug information, the quickest build of
-# all tests (the sanitizer build below keeps the debug checks).
-cmake -S . -B build
-cmake --build build -j 2
+# all tests (the sanitizer build below keeps the debug checks). clang compiles the
+# tests a third faster than gcc, which builds the program in scripts/run.sh.
+cmake -S . -B build-test -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-test -j 2
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j 2 --timeout 600
+ctest --test-dir build-test --output-on-failure -j 2 --timeout 600
 
 # The whole suite once more with AddressSanitizer and UndefinedBehaviorSanitizer:
 # every finding ends its test with a failure. The same build then runs every fuzz
