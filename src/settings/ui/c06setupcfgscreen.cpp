@@ -3,7 +3,6 @@
 #include "app/session.h"
 #include "common/ui/imagelist.h"
 #include "common/ui/screenhost.h"
-#include "common/ui/twips.h"
 #include "settings/passwordtable.h"
 #include "settings/textscrambler.h"
 #include "settings/ui/opendocument.h"
@@ -74,7 +73,7 @@ C06SetupCfgScreen::C06SetupCfgScreen(Session &session, ScreenHost &host)
     layout->addWidget(buttonRow());
     contentLayout()->addWidget(content);
     // Sized with the password panel, so that it fits when it is shown.
-    centreInMainWindow();
+    centreInArea(kScreenWidthTwips);
     hidePasswordPanel();
 }
 
@@ -181,22 +180,6 @@ QPushButton *C06SetupCfgScreen::addButton(QWidget *parent, const QString &captio
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, action);
     return button;
-}
-
-// The screen keeps its own size, in the middle of the main window's inner area.
-void C06SetupCfgScreen::centreInMainWindow()
-{
-    const QWidget &inner = *host().area.viewport();
-    const int frame = style()->pixelMetric(QStyle::PM_TitleBarHeight)
-                      + 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    const int innerHeight = std::max(inner.height(), 1);
-    const double heightShare = std::min(1.0, double(sizeHint().height() + frame) / innerHeight);
-    ScreenPlacement placement;
-    placement.widthTwips = kScreenWidthTwips;
-    placement.leftTwips = std::max(0, (Twips::fromPixelsX(inner, inner.width()) - kScreenWidthTwips) / 2);
-    placement.heightShare = heightShare;
-    placement.topShare = (1 - heightShare) / 2;
-    setPlacement(placement);
 }
 
 void C06SetupCfgScreen::showPasswordPanel()

@@ -36,7 +36,6 @@ private:
     QWidget *buttonRow();
     QPushButton *addButton(QWidget *parent, const QString &caption, const QString &name,
                            void (C06SetupCfgScreen::*action)());
-    void centreInMainWindow();
 
     void showPasswordPanel();
     void hidePasswordPanel();
