@@ -224,8 +224,10 @@ LineLayout<CalcConfig> file1()
     b.heading("--------  1Blatt-Line-Color -------");
     Line &colour = b.value(T, LQ, {"EinBlattLinienFarbe"});
     colour.trimBlanks = true;
+    // An empty or one-digit colour is red, except 0: black, which C150 offers and stores.
     colour.adjustRead = [](CalcConfig &config) {
-        if (MemberText(&config.EinBlattLinienFarbe).size() < 2)
+        const QString colourText = MemberText(&config.EinBlattLinienFarbe);
+        if (colourText.size() < 2 && colourText != u"0")
             config.EinBlattLinienFarbe = 255.0;
     };
     b.heading("----------------------- File END ------------------", NotRead);

@@ -7,16 +7,20 @@ namespace {
 
 // The number is taken only when it fits the member's type.
 template<typename T, typename Convert>
-bool assignNumber(const QString &text, T *target, Convert convert)
+bool assignConverted(double value, T *target, Convert convert)
 {
-    const auto number = NumberForm::parsePrefix(text);
-    if (!number)
-        return false;
-    const std::optional<T> converted = convert(*number);
+    const std::optional<T> converted = convert(value);
     if (!converted)
         return false;
     *target = *converted;
     return true;
+}
+
+template<typename T, typename Convert>
+bool assignNumber(const QString &text, T *target, Convert convert)
+{
+    const auto number = NumberForm::parsePrefix(text);
+    return number && assignConverted(*number, target, convert);
 }
 
 std::optional<double> asDouble(double value) { return value; }
@@ -56,13 +60,57 @@ struct AssignFrom
     }
 };
 
+struct NumberOf
+{
+    template<typename Number>
+    double operator()(const Number *value) const
+    {
+        return double(*value);
+    }
+    double operator()(const QString *value) const { return NumberForm::parsePrefix(*value).value_or(0); }
+    double operator()(const NumberOrText *value) const
+    {
+        if (const auto *number = std::get_if<double>(value))
+            return *number;
+        return (*this)(&std::get<QString>(*value));
+    }
+};
+
+struct AssignNumber
+{
+    double value;
+
+    bool operator()(double *target) const { return assignConverted(value, target, asDouble); }
+    bool operator()(float *target) const { return assignConverted(value, target, NumberForm::toSingle); }
+    bool operator()(qint16 *target) const { return assignConverted(value, target, NumberForm::toInt16); }
+    bool operator()(qint32 *target) const { return assignConverted(value, target, NumberForm::toInt32); }
+    bool operator()(QString *) const { return false; }
+    bool operator()(NumberOrText *target) const
+    {
+        *target = value;
+        return true;
+    }
+};
+
 } // namespace
+
+ConstMemberRef ConstMember(const MemberRef &member)
+{
+    return std::visit([](auto *value) -> ConstMemberRef { return value; }, member);
+}
 
 QString MemberText(ConstMemberRef member) { return std::visit(TextOf{}, member); }
 
 bool AssignMemberText(MemberRef member, const QString &text)
 {
     return std::visit(AssignFrom{text}, member);
+}
+
+double MemberNumber(ConstMemberRef member) { return std::visit(NumberOf{}, member); }
+
+bool AssignMemberNumber(MemberRef member, double value)
+{
+    return std::visit(AssignNumber{value}, member);
 }
 
 } // namespace tarvin

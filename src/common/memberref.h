@@ -35,6 +35,9 @@ MemberAccess<Record> MakeMemberAccess(Accessor accessor)
     return {accessor, accessor};
 }
 
+// The same member, for looking at it.
+ConstMemberRef ConstMember(const MemberRef &member);
+
 // The text a member is written as: numbers in the locale-independent form (7
 // significant digits for a single), integers in decimal digits, texts unchanged.
 QString MemberText(ConstMemberRef member);
@@ -44,5 +47,14 @@ QString MemberText(ConstMemberRef member);
 // text or number-or-text member takes the text. False, and the member unchanged,
 // when the number does not fit the member's type.
 bool AssignMemberText(MemberRef member, const QString &text);
+
+// The number a member holds; a text is read by the locale-independent prefix parser.
+double MemberNumber(ConstMemberRef member);
+
+// Assigns a number as a grid cell gives it: an integer member takes the nearest
+// integer (halves to even), a single member the nearest single, a number-or-text
+// member the number. False, and the member unchanged, when the number does not fit
+// the member's type or the member holds texts only.
+bool AssignMemberNumber(MemberRef member, double value);
 
 } // namespace tarvin

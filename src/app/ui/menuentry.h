@@ -33,6 +33,7 @@ struct MenuCommand
         OpenScreen,  // the screen `screen`
         MasterData,  // C300 on TabellenNr `table` with TextBlockNr `textBlock`
         DialogTexts, // C400 on TextBlockNr `textBlock`
+        ChangeAllDialogTexts, // the firm's texts replaced by the standard texts, after three questions
         StartMenu,
         Exit,        // closing the main window, which asks first
         SystemInfo,

@@ -123,8 +123,7 @@ const MenuEntry kMenuTree[] = {
     separator(u"MS42"),
     {u"MResult", u"Ergebnisausgabe", ftConfig(5, 16, u"C400: "), dialogTexts(22)},
     separator(u"ms43"),
-    // The exchange of all dialog texts is not available yet.
-    {u"MChangeAllDialog", u"Alle Texte tauschen", ftConfig(5, 17), command(Kind::Disabled)},
+    {u"MChangeAllDialog", u"Alle Texte tauschen", ftConfig(5, 17), command(Kind::ChangeAllDialogTexts)},
 
     {u"MOptionen", u"Optionen", ftConfig(1, 28), command(Kind::Menu)},
     {u"MDatenSchnittstelle", u"Datenschnittstelle", ftConfig(1, 29, u"C501: "), open(u"C501")},

@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "app/systeminformation.h"
 #include "common/ui/windowscolour.h"
+#include "dialogtexts/standardtexttransfer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -125,6 +126,10 @@ void StartForm::run(const MenuCommand &command)
     case Kind::DialogTexts:
         m_session.state.TextBlockNr = command.textBlock;
         m_navigator.open(MenuScreenCode(command));
+        break;
+    case Kind::ChangeAllDialogTexts:
+        if (ChangeAllDialogTexts(m_session.state, m_session.config, m_session.texts, m_prompter))
+            setMenuCaptions();
         break;
     case Kind::StartMenu:
         showStartMenu();

@@ -12,8 +12,6 @@ class StartupHost : public MainMenus
 {
 public:
     virtual QMdiArea &area() = 0;
-    // Replaces the design captions of the menu tree by the dialog texts.
-    virtual void setMenuCaptions() = 0;
     // Shows the caption SelectFirmFolder has put into the program state.
     virtual void showFirmFolderCaption() = 0;
     virtual void showStartMenu() = 0;

@@ -11,6 +11,7 @@
 #include "app/session.h"
 #include "common/prompter.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,7 +37,18 @@ void Screen::open()
     if (!m_closable)
         window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowMinMaxButtonsHint);
+    disableKeysToUnbuiltScreens();
     place();
+}
+
+// A key whose screen the program does not have yet stays visible but greyed.
+void Screen::disableKeysToUnbuiltScreens()
+{
+    if (!m_toolbar)
+        return;
+    for (auto target = m_navigation.cbegin(); target != m_navigation.cend(); ++target)
+        if (QAction *action = m_toolbar->action(target.key()))
+            action->setEnabled(m_host.navigator.knows(target.value()));
 }
 
 QMdiSubWindow *Screen::subWindow() const
@@ -76,8 +88,13 @@ void Screen::place()
 
 ScreenToolbar *Screen::setToolbar(const QList<ToolbarEntry> &entries)
 {
+    return setToolbar(entries, m_session.state.ToolbarIconSize);
+}
+
+ScreenToolbar *Screen::setToolbar(const QList<ToolbarEntry> &entries, int toolbarIconSize)
+{
     delete m_toolbar;
-    m_toolbar = new ScreenToolbar(entries, m_session.state.ToolbarIconSize, this);
+    m_toolbar = new ScreenToolbar(entries, toolbarIconSize, this);
     m_layout->insertWidget(0, m_toolbar);
     connect(m_toolbar, &ScreenToolbar::keyPressed, this, &Screen::keyPressed);
     return m_toolbar;

@@ -64,6 +64,8 @@ protected:
     Session &session() const { return m_session; }
     ScreenHost &host() const { return m_host; }
     ScreenToolbar *setToolbar(const QList<ToolbarEntry> &entries);
+    // A toolbar that always takes the pictures of this ToolbarIconSize.
+    ScreenToolbar *setToolbar(const QList<ToolbarEntry> &entries, int toolbarIconSize);
     // A grid of the screen in Arial of the size GridFontSize chooses among the
     // screen's sizes, with the separators of the configuration.
     Grid *createGrid(const QString &name, const std::array<qreal, 3> &sizes = {8, 10, 12});
@@ -89,6 +91,7 @@ private:
     void keyPressed(const QString &key);
     bool save();
     void place();
+    void disableKeysToUnbuiltScreens();
 
     QString m_code;
     Session &m_session;

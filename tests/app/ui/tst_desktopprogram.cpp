@@ -4,7 +4,9 @@
 #include "app/ui/lizenzhinweis.h"
 #include "app/ui/programmanmeldung.h"
 #include "app/ui/startmenue.h"
+#include "calcconfig/ui/c200ftconfigscreen.h"
 #include "common/scriptedprompter.h"
+#include "settings/ui/helppanelwindow.h"
 
 #include "testdataroot.h"
 #include "widgetlookup.h"
@@ -35,6 +37,8 @@ private slots:
     void startMenuOpensTheRegisteredScreens_data();
     void startMenuOpensTheRegisteredScreens();
     void menuBarAfterMenu();
+    void configurationScreenFromTheMenuBar_data();
+    void configurationScreenFromTheMenuBar();
 
 private:
     template<typename Window>
@@ -126,6 +130,7 @@ void TestDesktopProgram::startMenuOpensTheRegisteredScreens_data()
     QTest::newRow("user accounts") << "userAccounts" << "C04";
     QTest::newRow("firm folders") << "firmFolders" << "C05";
     QTest::newRow("workstation") << "workstation" << "C06";
+    QTest::newRow("start of the configuration chain") << "start" << "C100";
 }
 
 void TestDesktopProgram::startMenuOpensTheRegisteredScreens()
@@ -150,12 +155,42 @@ void TestDesktopProgram::menuBarAfterMenu()
     QMenuBar *bar = m_program->mainWindow().menuBar();
     for (QAction *menu : bar->actions())
         QVERIFY2(menu->isEnabled(), qPrintable(menu->text()));
+    for (const char *item : {"MStammdaten", "MBaugruppe", "C150", "GrundConfig", "laender", "MDetail1"}) {
+        auto *action = m_program->mainWindow().findChild<QAction *>(QString::fromLatin1(item));
+        QVERIFY2(action && action->isEnabled(), item);
+    }
     auto *info = m_program->mainWindow().findChild<QAction *>(QStringLiteral("MInfoProg"));
     QVERIFY(info && info->isEnabled());
     info->trigger();
     QCOMPARE(m_program->mainWindow().area().activeSubWindow()->widget()->objectName(), QStringLiteral("InfoPr"));
     for (QAction *menu : bar->actions())
         QVERIFY(!menu->isEnabled());
+}
+
+void TestDesktopProgram::configurationScreenFromTheMenuBar_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("German") << 0 << "GER";
+    QTest::newRow("English") << 1 << "ENG";
+}
+
+// C200 beside its side help panel; saved as c200-GER.png and c200-ENG.png.
+void TestDesktopProgram::configurationScreenFromTheMenuBar()
+{
+    QFETCH(int, language);
+    QFETCH(QString, suffix);
+    logIn();
+    shown<StartMenue>()->findChild<QComboBox *>(QStringLiteral("languageChoice"))->setCurrentIndex(language);
+    QTRY_VERIFY(shown<StartMenue>());
+    QTest::mouseClick(findButton(*shown<StartMenue>(), QStringLiteral("Menu")), Qt::LeftButton);
+    QTRY_VERIFY(!shown<StartMenue>());
+    m_program->mainWindow().findChild<QAction *>(QStringLiteral("GrundConfig"))->trigger();
+    QTRY_VERIFY(shown<C200FtConfigScreen>());
+    HelpPanelWindow *panel = FindHelpPanel(&m_program->mainWindow().area());
+    QVERIFY(panel && panel->isVisible());
+    QVERIFY(panel->geometry().left() >= shown<C200FtConfigScreen>()->subWindow()->geometry().right());
+    saveScreenshot(QStringLiteral("c200-%1.png").arg(suffix));
 }
 
 QTEST_MAIN(TestDesktopProgram)

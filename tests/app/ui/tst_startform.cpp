@@ -52,6 +52,8 @@ private slots:
     void masterDataItems();
     void dialogTextItems_data();
     void dialogTextItems();
+    void changeAllDialogTextsItem_data();
+    void changeAllDialogTextsItem();
     void startItemShowsOneStartMenu();
     void closeAnsweredNo();
     void closeAnsweredYesWritesNothing();
@@ -292,7 +294,7 @@ void TestStartForm::itemsFollowTheRegisteredScreens_data()
     QTest::newRow("info window missing") << "MInfoProg" << false;
     QTest::newRow("special option missing") << "MOptionenOstrel" << false;
     QTest::newRow("c250 never") << "c250" << false;
-    QTest::newRow("exchange of all texts") << "MChangeAllDialog" << false;
+    QTest::newRow("exchange of all texts") << "MChangeAllDialog" << true;
     QTest::newRow("start menu") << "MStart" << true;
     QTest::newRow("end") << "MEnde" << true;
     QTest::newRow("system information") << "systeminfo" << true;
@@ -313,8 +315,7 @@ void TestStartForm::itemsFollowTheRegisteredScreens()
                      QStringLiteral("Opt_Ostrel")});
     m_form->disableMainMenus();
     m_form->enableMainMenus();
-    const bool never = name == QLatin1String("c250") || name == QLatin1String("MChangeAllDialog");
-    QCOMPARE(item(name)->isEnabled(), !never);
+    QCOMPARE(item(name)->isEnabled(), name != QLatin1String("c250"));
 }
 
 void TestStartForm::screenItemsOpenTheirScreen_data()
@@ -400,6 +401,36 @@ void TestStartForm::dialogTextItems()
     item(name)->trigger();
     QCOMPARE(m_editorLog, QStringList{QString::number(textBlock)});
     QCOMPARE(openScreens(*m_form), QStringList{QStringLiteral("C400")});
+}
+
+// The captions follow the replaced texts only once the third question has
+// written them.
+void TestStartForm::changeAllDialogTextsItem_data()
+{
+    QTest::addColumn<bool>("third");
+    QTest::newRow("Yes Yes Yes") << true;
+    QTest::newRow("Yes Yes No") << false;
+}
+
+void TestStartForm::changeAllDialogTextsItem()
+{
+    QFETCH(bool, third);
+    Session &session = m_installed->session;
+    session.config.IndividualDialogName[1] = QStringLiteral("eigene Grunddaten");
+    m_form->setMenuCaptions();
+    m_form->enableMainMenus();
+    const auto before = m_installed->fingerprint();
+    for (PromptAnswer answer : {PromptAnswer::Yes, PromptAnswer::Yes, third ? PromptAnswer::Yes : PromptAnswer::No})
+        m_installed->prompter.queue(answer);
+    item(QStringLiteral("MChangeAllDialog"))->trigger();
+
+    QCOMPARE(m_installed->prompter.asked().size(), 3);
+    const QString standardName = session.texts.ftdial1(2, 1);
+    QVERIFY(!standardName.isEmpty());
+    QCOMPARE(session.config.IndividualDialogName[1], standardName);
+    QCOMPARE(item(QStringLiteral("MDetail1"))->text(),
+             QStringLiteral("C202: ") + (third ? standardName : QStringLiteral("eigene Grunddaten")));
+    QCOMPARE(m_installed->fingerprint() != before, third);
 }
 
 void TestStartForm::startItemShowsOneStartMenu()

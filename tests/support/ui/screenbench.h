@@ -17,12 +17,14 @@
 
 namespace tarvin::test {
 
-// Main menus that record how they were switched: "disable", "enable".
+// Main menus that record how they were switched: "disable", "enable", and
+// "captions" for each refresh of the captions.
 class RecordingMenus : public MainMenus
 {
 public:
     void disableMainMenus() override { calls << QStringLiteral("disable"); }
     void enableMainMenus() override { calls << QStringLiteral("enable"); }
+    void setMenuCaptions() override { calls << QStringLiteral("captions"); }
     QStringList calls;
 };
 

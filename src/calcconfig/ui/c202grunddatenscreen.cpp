@@ -1,0 +1,77 @@
+#include "c202grunddatenscreen.h"
+
+#include "app/session.h"
+#include "calcconfig/calcconfigfiles.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridmodel.h"
+#include "common/ui/screenhost.h"
+
+namespace tarvin {
+
+namespace {
+
+constexpr int kLabelColumn = 1;
+constexpr int kDescription = C202GrunddatenScreen::kDescriptionColumn;
+
+} // namespace
+
+C202GrunddatenScreen::C202GrunddatenScreen(Session &session, ScreenHost &host)
+    : ConfigGridScreen(QStringLiteral("C202"), session, host, QStringLiteral("Grunddaten"),
+                       QStringLiteral("C202_Grunddaten.html"))
+{
+    const DialogTextCatalogue &texts = session.texts;
+    const CalcConfig &config = session.config;
+    setCaption(QStringLiteral("C202: Setup: ") + config.IndividualDialogName[1]);
+    setNavigation({{QStringLiteral("back"), QStringLiteral("C201")},
+                   {QStringLiteral("up"), QStringLiteral("C01")},
+                   {QStringLiteral("next"), QStringLiteral("C204")}});
+    setToolbar({ToolbarEntry::button(QStringLiteral("back"), QStringLiteral("back"), texts.text(u"C00", 11)),
+                ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"), texts.text(u"C00", 18)),
+                ToolbarEntry::button(QStringLiteral("next"), QStringLiteral("next"), config.IndividualDialogName[2]),
+                ToolbarEntry::separator(),
+                ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"), c202(6)),
+                ToolbarEntry::separator(),
+                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), c202(7))});
+    buildGrid();
+}
+
+QString C202GrunddatenScreen::c202(int entry) const
+{
+    return session().texts.text(u"C202", entry);
+}
+
+// Grid1_Init. Row i holds VariantenBeschreibung[i].
+void C202GrunddatenScreen::buildGrid()
+{
+    const CalcConfig &config = session().config;
+    GridModel &cells = grid()->cells();
+    cells.setColumnType(kDescription, CellType::text(kMaxDescriptionLength));
+    cells.setSize(kVariants, 2);
+    cells.setHeading(kLabelColumn, QStringLiteral(" "));
+    cells.setHeading(kDescription, c202(3));
+    cells.setHeadingsBold(true);
+    for (int row = 1; row <= kVariants; ++row) {
+        cells.setText(row, kLabelColumn, c202(4) + QStringLiteral("  %1").arg(row));
+        cells.setText(row, kDescription, config.VariantenBeschreibung[row]);
+    }
+    cells.setLocked(CellRange::column(kLabelColumn), true);
+    cells.setBackColour(CellRange::column(kLabelColumn), formColour());
+    grid()->setColumnWidths({ColumnWidth::share(0.25), ColumnWidth::share(0.75)}, 900);
+    setPrintTitle(c202(5));
+}
+
+// Datensichern. A description longer than the cell holds is shown cut; it is kept
+// whole unless its row was edited.
+void C202GrunddatenScreen::saveOnLeave()
+{
+    CalcConfig &config = session().config;
+    for (int row = 1; row <= kVariants; ++row) {
+        const QString shown = grid()->cells().text(row, kDescription);
+        if (shown != config.VariantenBeschreibung[row].left(kMaxDescriptionLength))
+            config.VariantenBeschreibung[row] = shown;
+    }
+    if (!WriteCalcConfig(session().state, config, host().prompter))
+        keepOpen();
+}
+
+} // namespace tarvin

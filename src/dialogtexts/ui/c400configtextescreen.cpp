@@ -1,0 +1,186 @@
+#include "c400configtextescreen.h"
+
+#include "app/session.h"
+#include "calcconfig/calcconfigfiles.h"
+#include "common/numberform.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridmodel.h"
+#include "common/ui/mainmenus.h"
+#include "common/ui/screenhost.h"
+#include "common/ui/screentoolbar.h"
+#include "dialogtexts/dialogtexttable.h"
+#include "dialogtexts/standardtexttransfer.h"
+
+#include <QLineEdit>
+
+namespace tarvin {
+
+namespace {
+
+// FTConfig list 1 entry 50 names the screen; list 5 holds its column headings
+// (entries 1 and 2) and the tool tip of "Default" (entry 3).
+constexpr int kScreenNameEntry = 50;
+constexpr int kNextScreenEntry = 29;
+constexpr int kEditorList = 5;
+constexpr int kStandardHeading = 1;
+constexpr int kFirmHeading = 2;
+constexpr int kDefaultToolTip = 3;
+constexpr int kStandardTextsQuestion = 2;
+
+constexpr int kBlockNumberTwips = 500;
+constexpr int kColumnsLessTwips = 900;
+constexpr qreal kGridPointSize = 9.75;
+
+const QString kBlockNumberKey = QStringLiteral("text1");
+
+// As the locale-independent number conversion writes it: one blank before a
+// number of zero or more.
+QString blockNumberText(int textBlockNr)
+{
+    const QString digits = NumberForm::toInvariant(textBlockNr);
+    return textBlockNr >= 0 ? QLatin1Char(' ') + digits : digits;
+}
+
+} // namespace
+
+C400ConfigTexteScreen::C400ConfigTexteScreen(Session &session, ScreenHost &host)
+    : ConfigGridScreen(QStringLiteral("C400"), session, host, QStringLiteral("Dialogtexte"),
+                       QStringLiteral("C400_Dialogtexte.html"))
+{
+    setCaption(QStringLiteral("C400: Setup: ") + session.texts.ftConfig(1, kScreenNameEntry));
+    setClosable(false);
+    setNavigation({{QStringLiteral("back"), QStringLiteral("C301")},
+                   {QStringLiteral("up"), QStringLiteral("C01")},
+                   {QStringLiteral("next"), QStringLiteral("C501")}});
+    buildToolbar();
+    buildGrid();
+    loadInit();
+}
+
+DialogTextTable C400ConfigTexteScreen::currentTable() const
+{
+    return DialogTextTable(session().state.TextBlockNr, session().texts, session().config);
+}
+
+void C400ConfigTexteScreen::buildToolbar()
+{
+    const DialogTextCatalogue &texts = session().texts;
+    setToolbar({ToolbarEntry::button(QStringLiteral("back"), QStringLiteral("back"),
+                                     QStringLiteral("zur\u00FCck: \u00D6ffnet Maschinenkosten")),
+                ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"),
+                                     QStringLiteral("Ende: Schlie\u00DFt Fenster")),
+                ToolbarEntry::button(QStringLiteral("next"), QStringLiteral("next"),
+                                     QStringLiteral("weiter: \u00D6ffnet ") + texts.ftConfig(1, kNextScreenEntry)),
+                ToolbarEntry::separator(),
+                ToolbarEntry::button(QStringLiteral("Default"), QStringLiteral("profile"),
+                                     texts.ftConfig(kEditorList, kDefaultToolTip)),
+                ToolbarEntry::separator(),
+                ToolbarEntry::button(QStringLiteral("back_Text"), QStringLiteral("tback"),
+                                     QStringLiteral("zur\u00FCck: N\u00E4chster Dialogtextblock")),
+                ToolbarEntry::placeholder(kBlockNumberKey, kBlockNumberTwips),
+                ToolbarEntry::button(QStringLiteral("next_Text"), QStringLiteral("tnext"),
+                                     QStringLiteral("weiter: N\u00E4chster Dialogtextblock")),
+                ToolbarEntry::separator(),
+                ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"),
+                                     QStringLiteral("Aktuelle Tabelle drucken")),
+                ToolbarEntry::separator(),
+                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), QStringLiteral("PDF-Help-File"))});
+    buildBlockNumberBox();
+}
+
+void C400ConfigTexteScreen::buildBlockNumberBox()
+{
+    m_blockNumber = new QLineEdit(this);
+    m_blockNumber->setObjectName(QStringLiteral("Text1"));
+    m_blockNumber->setAccessibleName(QStringLiteral("Text1"));
+    m_blockNumber->setReadOnly(true);
+    QFont font = m_blockNumber->font();
+    font.setPointSize(session().state.ToolbarIconSize == 1 ? 14 : 12);
+    m_blockNumber->setFont(font);
+    toolbar()->place(kBlockNumberKey, m_blockNumber);
+}
+
+void C400ConfigTexteScreen::buildGrid()
+{
+    const DialogTextCatalogue &texts = session().texts;
+    grid()->setFontPointSize(kGridPointSize);
+    GridModel &cells = grid()->cells();
+    cells.setColumnCount(2);
+    cells.setHeading(kStandardColumn, texts.ftConfig(kEditorList, kStandardHeading));
+    cells.setHeading(kFirmColumn, texts.ftConfig(kEditorList, kFirmHeading));
+    grid()->setColumnWidths({ColumnWidth::share(0.5), ColumnWidth::share(0.5)}, kColumnsLessTwips);
+}
+
+// Load_Init. The print title follows TextBlockNr; a number that names no table
+// leaves the grid as it is.
+void C400ConfigTexteScreen::loadInit()
+{
+    const QString number = blockNumberText(session().state.TextBlockNr);
+    m_blockNumber->setText(number);
+    setPrintTitle(QStringLiteral("Setup: ") + session().texts.ftConfig(1, kScreenNameEntry)
+                  + QStringLiteral(" / Nr. : ") + number);
+    const DialogTextTable table = currentTable();
+    if (!table.exists())
+        return;
+    GridModel &cells = grid()->cells();
+    cells.setRowCount(table.rows());
+    for (int row = 1; row <= table.rows(); ++row) {
+        cells.setText(row, kStandardColumn, table.standardText(row));
+        cells.setText(row, kFirmColumn, table.firmText(row));
+    }
+    cells.setLocked(CellRange::column(kStandardColumn), true);
+    cells.setBackColour(CellRange::column(kStandardColumn), formColour());
+}
+
+// Datensichern: the firm's texts in memory, as typed.
+void C400ConfigTexteScreen::datenSichern()
+{
+    DialogTextTable table = currentTable();
+    const GridModel &cells = grid()->cells();
+    for (int row = 1; row <= table.rows(); ++row)
+        table.setFirmText(row, cells.text(row, kFirmColumn));
+}
+
+// DatenTransfer: only memory changes; the files are written when the screen is left.
+void C400ConfigTexteScreen::datenTransfer()
+{
+    grid()->finishEditing();
+    if (!ConfirmStandardTexts(session().texts, host().prompter, kStandardTextsQuestion))
+        return;
+    currentTable().takeStandardTexts();
+    loadInit();
+}
+
+void C400ConfigTexteScreen::stepTo(int textBlockNr)
+{
+    grid()->finishEditing();
+    datenSichern();
+    session().state.TextBlockNr = qint16(textBlockNr);
+    loadInit();
+}
+
+void C400ConfigTexteScreen::toolbarKeyPressed(const QString &key)
+{
+    const int textBlockNr = session().state.TextBlockNr;
+    if (key == u"Default")
+        datenTransfer();
+    else if (key == u"back_Text")
+        stepTo(DialogTextTable::previous(textBlockNr));
+    else if (key == u"next_Text")
+        stepTo(DialogTextTable::next(textBlockNr));
+    else
+        ConfigGridScreen::toolbarKeyPressed(key);
+}
+
+// The captions are refreshed even when a file could not be written: they show
+// the texts in memory, which the next leaving key writes again.
+void C400ConfigTexteScreen::saveOnLeave()
+{
+    datenSichern();
+    const bool written = WriteCalcConfig(session().state, session().config, host().prompter);
+    host().menus.setMenuCaptions();
+    if (!written)
+        keepOpen();
+}
+
+} // namespace tarvin

@@ -1,0 +1,156 @@
+#include "datafieldscreen.h"
+
+#include "app/session.h"
+#include "calcconfig/calcconfigfiles.h"
+#include "common/prompter.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridmodel.h"
+#include "common/ui/screenhost.h"
+#include "dialogtexts/standardtexttransfer.h"
+#include "settings/ui/opendocument.h"
+
+#include <QLayout>
+
+namespace tarvin {
+
+namespace {
+
+// The preview shows the screen at the width of a printed page.
+constexpr int kPrintWidthTwips = 10600;
+// Room for the row headings and the vertical scroll bar beside the shared columns.
+constexpr int kRowHeadingTwips = 700;
+// FTConfig list 2 entry 2: whether to take the standard texts.
+constexpr int kStandardTextsQuestion = 2;
+
+} // namespace
+
+DataFieldScreen::DataFieldScreen(const QString &code, Session &session, ScreenHost &host,
+                                 const Layout &layout)
+    : Screen(code, session, host), m_layout(layout), m_printout(layout.printKey)
+{
+    setPlacement(ScreenPlacement::fullArea());
+    setClosable(false);
+    setNavigation({{QStringLiteral("back"), layout.backTarget},
+                   {QStringLiteral("up"), QStringLiteral("C01")},
+                   {QStringLiteral("next"), layout.nextTarget}});
+    setToolbar(toolbarEntries());
+    buildGrid();
+    m_printout.setUp(session.state.VersionText, layout.printTitle);
+}
+
+QList<ToolbarEntry> DataFieldScreen::toolbarEntries() const
+{
+    const ToolTips &tips = m_layout.toolTips;
+    QList<ToolbarEntry> entries = {ToolbarEntry::button(QStringLiteral("back"), QStringLiteral("back"), tips.back),
+                                   ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"), tips.up),
+                                   ToolbarEntry::button(QStringLiteral("next"), QStringLiteral("next"), tips.next),
+                                   ToolbarEntry::separator(),
+                                   ToolbarEntry::button(QStringLiteral("default"), QStringLiteral("profile"),
+                                                        tips.standardTexts),
+                                   ToolbarEntry::separator()};
+    entries += m_layout.ownKeys;
+    entries += {ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"), tips.print),
+                ToolbarEntry::separator(),
+                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), tips.help)};
+    return entries;
+}
+
+// A shown cell without a check box is locked too: nothing typed there could be kept.
+void DataFieldScreen::buildGrid()
+{
+    m_grid = createGrid(QStringLiteral("grid1"));
+    GridModel &cells = m_grid->cells();
+    cells.setSize(rows(), int(m_layout.headings.size()));
+    for (int column = 1; column <= m_layout.headings.size(); ++column)
+        cells.setHeading(column, m_layout.headings.at(column - 1));
+    for (int row = 1; row <= rows(); ++row) {
+        cells.setText(row, kNameColumn, m_layout.fieldNames.at(row - 1));
+        if (hasCheckBox(row))
+            cells.setCellType({row, kShownColumn}, CellType::checkBox());
+        else
+            cells.setLocked({row, kShownColumn}, true);
+    }
+    cells.setLocked(CellRange::column(kNameColumn), true);
+    cells.setBackColour(CellRange::column(kNameColumn), formColour());
+    setShownColumnOpen(true);
+    m_grid->setColumnWidths(m_layout.widths, kRowHeadingTwips);
+    connect(m_grid, &Grid::cellChanged, this, &DataFieldScreen::takeCell);
+    contentLayout()->addWidget(m_grid);
+}
+
+void DataFieldScreen::setShownColumnOpen(bool open)
+{
+    GridModel &cells = m_grid->cells();
+    if (m_layout.firstShownRow <= m_layout.lastShownRow)
+        cells.setLocked({m_layout.firstShownRow, kShownColumn, m_layout.lastShownRow, kShownColumn}, !open);
+    cells.setBackColour(CellRange::column(kShownColumn), open ? formColour() : kLockedBack);
+}
+
+void DataFieldScreen::fill()
+{
+    fillTexts();
+    for (int row = m_layout.firstShownRow; row <= m_layout.lastShownRow; ++row)
+        m_grid->cells().setChecked(row, kShownColumn, shownAtOpen(row));
+}
+
+void DataFieldScreen::fillTexts()
+{
+    GridModel &cells = m_grid->cells();
+    for (int row = 1; row <= rows(); ++row)
+        for (int column : {kFirstTextColumn, kSecondTextColumn})
+            cells.setText(row, column, MemberText(ConstMember(textMember(row, column))));
+}
+
+void DataFieldScreen::takeCell(int row, int column)
+{
+    if (column == kFirstTextColumn || column == kSecondTextColumn)
+        AssignMemberText(textMember(row, column), m_grid->cells().text(row, column));
+}
+
+void DataFieldScreen::toolbarKeyPressed(const QString &key)
+{
+    if (key == u"default")
+        takeStandardTexts();
+    else if (key == u"print")
+        print();
+    else if (key == u"help")
+        OpenDocument(this, session().state.HelpBaseAddress + m_layout.helpPage);
+}
+
+// Only the record changes; the files are written when the screen is left.
+void DataFieldScreen::takeStandardTexts()
+{
+    m_grid->finishEditing();
+    if (!ConfirmStandardTexts(session().texts, host().prompter, kStandardTextsQuestion))
+        return;
+    const DialogTextCatalogue &texts = session().texts;
+    for (int row = 1; row <= rows(); ++row) {
+        AssignMemberText(textMember(row, kFirstTextColumn), texts.ftdial2(m_layout.standardLists[0], row));
+        AssignMemberText(textMember(row, kSecondTextColumn), texts.ftdial2(m_layout.standardLists[1], row));
+    }
+    fillTexts();
+}
+
+void DataFieldScreen::print()
+{
+    m_grid->finishEditing();
+    setPlacement(ScreenPlacement::topLeft(kPrintWidthTwips));
+    layout()->activate();
+    m_printout.preview(this, *m_grid, session().texts, session().state);
+    setPlacement(ScreenPlacement::fullArea());
+}
+
+void DataFieldScreen::saveOnLeave()
+{
+    const GridModel &cells = m_grid->cells();
+    for (int row = 1; row <= rows(); ++row) {
+        takeCell(row, kFirstTextColumn);
+        takeCell(row, kSecondTextColumn);
+    }
+    for (int row = m_layout.firstShownRow; row <= m_layout.lastShownRow; ++row)
+        shownMember(row) = cells.isChecked(row, kShownColumn) ? 1 : 0;
+    if (!WriteCalcConfig(session().state, session().config, host().prompter))
+        keepOpen();
+}
+
+} // namespace tarvin
