@@ -34,6 +34,7 @@ void Grid::bind(QAbstractItemModel *table)
         watchModel(m_bound);
         connect(m_bound, &BoundGridModel::cellEdited, this, &Grid::reportEdit);
         m_bound->setSeparators(m_cells->separators());
+        m_bound->setHeadingFont(m_cells->headingFont());
     }
     m_bound->setSourceModel(table);
     setModel(m_bound);
@@ -94,6 +95,9 @@ void Grid::setFontPointSize(qreal points)
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(points);
     setFont(arial);
+    m_cells->setHeadingFont(arial);
+    if (m_bound)
+        m_bound->setHeadingFont(arial);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(arial).height() + 6);
 }
 

@@ -1,7 +1,5 @@
 #include "gridcolumns.h"
 
-#include <QFont>
-
 namespace tarvin {
 
 void GridColumns::setColumnType(int column, const CellType &type)
@@ -22,6 +20,12 @@ void GridColumns::setHeadingsBold(bool bold)
     headingsChanged();
 }
 
+void GridColumns::setHeadingFont(const QFont &font)
+{
+    m_headingFont = font;
+    headingsChanged();
+}
+
 void GridColumns::setSeparators(const GridSeparators &separators)
 {
     m_separators = separators;
@@ -33,7 +37,7 @@ QVariant GridColumns::headingData(int column, int role) const
     if (role == Qt::DisplayRole && m_headings.contains(column))
         return m_headings.value(column);
     if (role == Qt::FontRole && m_headingsBold) {
-        QFont font;
+        QFont font = m_headingFont;
         font.setBold(true);
         return font;
     }

@@ -3,6 +3,7 @@
 #include "celltype.h"
 #include "gridseparators.h"
 
+#include <QFont>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -25,6 +26,10 @@ public:
     // A heading replaces the default one (a letter, or a bound table's field name).
     void setHeading(int column, const QString &text);
     void setHeadingsBold(bool bold);
+    // The grid's font, which bold headings take: a header measures its height by
+    // the font given here, not by its own.
+    void setHeadingFont(const QFont &font);
+    const QFont &headingFont() const { return m_headingFont; }
     void setSeparators(const GridSeparators &separators);
     const GridSeparators &separators() const { return m_separators; }
 
@@ -40,6 +45,7 @@ private:
     QHash<int, CellType> m_types;
     QHash<int, QString> m_headings;
     bool m_headingsBold = false;
+    QFont m_headingFont;
     GridSeparators m_separators = GridSeparators::regional();
 };
 

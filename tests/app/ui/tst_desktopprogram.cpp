@@ -4,7 +4,6 @@
 #include "app/ui/lizenzhinweis.h"
 #include "app/ui/programmanmeldung.h"
 #include "app/ui/startmenue.h"
-#include "calcconfig/ui/c200ftconfigscreen.h"
 #include "common/scriptedprompter.h"
 #include "settings/ui/helppanelwindow.h"
 
@@ -155,7 +154,9 @@ void TestDesktopProgram::menuBarAfterMenu()
     QMenuBar *bar = m_program->mainWindow().menuBar();
     for (QAction *menu : bar->actions())
         QVERIFY2(menu->isEnabled(), qPrintable(menu->text()));
-    for (const char *item : {"MStammdaten", "MBaugruppe", "C150", "GrundConfig", "laender", "MDetail1"}) {
+    for (const char *item : {"MStammdaten", "MBaugruppe", "C150", "GrundConfig", "laender", "MDetail1", "MDetail6",
+                             "MDetail7", "MDetail9", "MDetail10", "MOptionenOstrel", "MDialog1", "MDialog2", "MResult",
+                             "MChangeAllDialog"}) {
         auto *action = m_program->mainWindow().findChild<QAction *>(QString::fromLatin1(item));
         QVERIFY2(action && action->isEnabled(), item);
     }
@@ -170,27 +171,35 @@ void TestDesktopProgram::menuBarAfterMenu()
 void TestDesktopProgram::configurationScreenFromTheMenuBar_data()
 {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("suffix");
-    QTest::newRow("German") << 0 << "GER";
-    QTest::newRow("English") << 1 << "ENG";
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("c200-GER") << 0 << "GrundConfig" << "C200";
+    QTest::newRow("c200-ENG") << 1 << "GrundConfig" << "C200";
+    QTest::newRow("c207-GER") << 0 << "MDetail6" << "C207";
+    QTest::newRow("c210-GER") << 0 << "MDetail10" << "C210";
+    QTest::newRow("c400-GER") << 0 << "MDialog1" << "C400";
 }
 
-// C200 beside its side help panel; saved as c200-GER.png and c200-ENG.png.
+// A configuration screen opened from the menu bar, beside its side help panel;
+// saved under the row's name.
 void TestDesktopProgram::configurationScreenFromTheMenuBar()
 {
     QFETCH(int, language);
-    QFETCH(QString, suffix);
+    QFETCH(QString, item);
+    QFETCH(QString, code);
     logIn();
     shown<StartMenue>()->findChild<QComboBox *>(QStringLiteral("languageChoice"))->setCurrentIndex(language);
     QTRY_VERIFY(shown<StartMenue>());
     QTest::mouseClick(findButton(*shown<StartMenue>(), QStringLiteral("Menu")), Qt::LeftButton);
     QTRY_VERIFY(!shown<StartMenue>());
-    m_program->mainWindow().findChild<QAction *>(QStringLiteral("GrundConfig"))->trigger();
-    QTRY_VERIFY(shown<C200FtConfigScreen>());
+    m_program->mainWindow().findChild<QAction *>(item)->trigger();
+    QMdiSubWindow *screen = m_program->mainWindow().area().activeSubWindow();
+    QVERIFY(screen && screen->widget());
+    QCOMPARE(screen->widget()->objectName(), code);
     HelpPanelWindow *panel = FindHelpPanel(&m_program->mainWindow().area());
     QVERIFY(panel && panel->isVisible());
-    QVERIFY(panel->geometry().left() >= shown<C200FtConfigScreen>()->subWindow()->geometry().right());
-    saveScreenshot(QStringLiteral("c200-%1.png").arg(suffix));
+    QVERIFY(panel->geometry().left() >= screen->geometry().right());
+    saveScreenshot(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
 }
 
 QTEST_MAIN(TestDesktopProgram)
