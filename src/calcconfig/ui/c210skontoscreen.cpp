@@ -72,7 +72,9 @@ C210SkontoScreen::C210SkontoScreen(Session &session, ScreenHost &host)
 {
     setCaption(QStringLiteral("C210: Setup: ") + session.config.IndividualDialogName[10]);
     setPlacement(ScreenPlacement::topLeft(kScreenWidthTwips));
-    setNavigation({{QStringLiteral("back"), QStringLiteral("C209")}, {QStringLiteral("up"), QStringLiteral("C01")}});
+    setNavigation({{QStringLiteral("back"), QStringLiteral("C209")},
+                   {QStringLiteral("up"), QStringLiteral("C01")},
+                   {QStringLiteral("next"), QStringLiteral("C300")}});
     buildToolbar();
     contentLayout()->addWidget(kindFrame(), 0, Qt::AlignLeft);
     buildPageGrid();
@@ -257,14 +259,17 @@ void C210SkontoScreen::blankPage()
 
 void C210SkontoScreen::toolbarKeyPressed(const QString &key)
 {
-    if (key == u"next") {
-        // The master-data editor opens on the first table with its field texts.
-        session().state.TabellenNr = 1;
-        session().state.TextBlockNr = 1;
-        leaveTo(QStringLiteral("C300"));
-    } else if (key == u"help") {
+    if (key == u"help")
         OpenDocument(this, session().state.HelpBaseAddress + QStringLiteral("C210_Zuschlaege.html"));
-    }
+}
+
+// The master-data editor opens on the first table with its field texts.
+void C210SkontoScreen::leaving(const QString &code)
+{
+    if (code != u"C300")
+        return;
+    session().state.TabellenNr = 1;
+    session().state.TextBlockNr = 1;
 }
 
 // The configuration files first: the user file holds the switches the

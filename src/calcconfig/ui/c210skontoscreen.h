@@ -45,6 +45,7 @@ public:
 
 protected:
     void toolbarKeyPressed(const QString &key) override;
+    void leaving(const QString &code) override;
     void saveOnLeave() override;
     void closeEvent(QCloseEvent *event) override;
 

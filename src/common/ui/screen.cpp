@@ -125,11 +125,14 @@ void Screen::toolbarKeyPressed(const QString &) {}
 
 void Screen::saveOnLeave() {}
 
+void Screen::leaving(const QString &) {}
+
 bool Screen::leaveTo(const QString &code)
 {
     ScreenNavigator &navigator = m_host.navigator;
     if (!navigator.knows(code) || !save())
         return false;
+    leaving(code);
     closeScreen();
     navigator.open(code);
     return true;

@@ -78,6 +78,8 @@ protected:
     // Takes the screen's values into the records and writes them; runs once,
     // after every grid's open editor has given its text to its cell.
     virtual void saveOnLeave();
+    // After the values were saved, before the screen `code` opens.
+    virtual void leaving(const QString &code);
     // Called by saveOnLeave when the values could not be written: the screen
     // stays open, and the next leaving key saves again.
     void keepOpen() { m_keepOpen = true; }

@@ -13,14 +13,12 @@ using namespace tarvin::test;
 
 namespace {
 
-const QStringList kChain = {QStringLiteral("C100"), QStringLiteral("C101"), QStringLiteral("C150"),
-                            QStringLiteral("C200"), QStringLiteral("C201"), QStringLiteral("C202")};
 const QDateTime kLongAgo(QDate(2001, 1, 1), QTime(0, 0));
 
 } // namespace
 
 // The screens of the configuration chain as the program registers them, walked
-// with "next" from C100 to C202 and back with "back", one value edited on each.
+// with "next" and back with "back", one value edited on each.
 class TestConfigurationChain : public QObject
 {
     Q_OBJECT
@@ -29,8 +27,15 @@ private slots:
     void init();
     void cleanup();
     void walkingTheChainWritesEveryStepAndKeepsEveryValue();
+    void walkingTheCostScreensWritesEveryStepAndKeepsEveryValue();
 
 private:
+    using Edit = std::function<void(Screen &)>;
+    // Opens the first screen, edits each screen with its edit and walks on with
+    // "next" to the last, then back with "back"; the six files must be written by
+    // every key. The key leading out of the chain at either end is greyed while
+    // the program lacks its screen.
+    void walk(const QStringList &chain, const QList<Edit> &edits, const QString &before, const QString &after);
     Screen *openScreen() const;
     QStringList configFiles() const;
     void ageConfigFiles() const;
@@ -88,45 +93,57 @@ QStringList TestConfigurationChain::filesNotWritten() const
     return old;
 }
 
-void TestConfigurationChain::walkingTheChainWritesEveryStepAndKeepsEveryValue()
+Grid &grid(Screen &screen, const char *name)
 {
-    CalcConfig &config = m_bench->config();
-    const double layoutBefore = config.EinBlattLayout[19];
-    const std::function<void(Screen &)> edits[] = {
-        [](Screen &s) { QVERIFY(typeIntoCell(*s.findChild<Grid *>(), 3, 3, QStringLiteral("Kette C100"))); },
-        [](Screen &s) { QVERIFY(typeIntoCell(*s.findChild<Grid *>(), 3, 3, QStringLiteral("Kette C101"))); },
-        [](Screen &s) { s.findChild<QCheckBox *>(QStringLiteral("Info(0)"))->click(); },
-        [](Screen &s) { QVERIFY(typeIntoCell(*s.findChild<Grid *>(), 16, 2, QStringLiteral("12,5"))); },
-        [](Screen &s) { QVERIFY(typeIntoCell(*s.findChild<Grid *>(), 8, 2, QStringLiteral("2,5"))); },
-        [](Screen &s) { QVERIFY(typeIntoCell(*s.findChild<Grid *>(), 1, 2, QStringLiteral("Kette C202"))); },
-    };
+    return *screen.findChild<Grid *>(QString::fromLatin1(name));
+}
 
-    m_bench->bench.navigator.open(kChain.first());
-    for (int step = 0; step < kChain.size(); ++step) {
+void TestConfigurationChain::walk(const QStringList &chain, const QList<Edit> &edits, const QString &before,
+                                  const QString &after)
+{
+    const ScreenNavigator &navigator = m_bench->bench.navigator;
+    m_bench->bench.navigator.open(chain.first());
+    for (int step = 0; step < chain.size(); ++step) {
         Screen *screen = openScreen();
         QVERIFY2(screen, qPrintable(m_bench->bench.openScreens().join(QLatin1Char(' '))));
-        QCOMPARE(screen->objectName(), kChain[step]);
+        QCOMPARE(screen->objectName(), chain[step]);
+        if (step == 0)
+            QCOMPARE(screen->toolbar()->action(QStringLiteral("back"))->isEnabled(), navigator.knows(before));
         edits[step](*screen);
-        if (step + 1 == kChain.size()) {
-            // C202 leads on to C204, which is greyed while the program lacks it.
-            QCOMPARE(screen->toolbar()->action(QStringLiteral("next"))->isEnabled(),
-                     m_bench->bench.navigator.knows(QStringLiteral("C204")));
+        if (step + 1 == chain.size()) {
+            QCOMPARE(screen->toolbar()->action(QStringLiteral("next"))->isEnabled(), navigator.knows(after));
             break;
         }
         ageConfigFiles();
         pressKey(*screen, QStringLiteral("next"));
-        QVERIFY2(filesNotWritten().isEmpty(), qPrintable(kChain[step] + QStringLiteral(": ") + filesNotWritten().join(QLatin1Char(' '))));
+        QVERIFY2(filesNotWritten().isEmpty(), qPrintable(chain[step] + QStringLiteral(": ") + filesNotWritten().join(QLatin1Char(' '))));
     }
-    for (int step = kChain.size() - 1; step > 0; --step) {
+    for (int step = chain.size() - 1; step > 0; --step) {
         Screen *screen = openScreen();
-        QVERIFY2(screen, qPrintable(m_bench->bench.openScreens().join(QLatin1Char(' '))));
-        QCOMPARE(screen->objectName(), kChain[step]);
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), chain[step]);
         ageConfigFiles();
         pressKey(*screen, QStringLiteral("back"));
-        QVERIFY2(filesNotWritten().isEmpty(), qPrintable(kChain[step] + QStringLiteral(": ") + filesNotWritten().join(QLatin1Char(' '))));
+        QVERIFY2(filesNotWritten().isEmpty(), qPrintable(chain[step] + QStringLiteral(": ") + filesNotWritten().join(QLatin1Char(' '))));
     }
-    QCOMPARE(openScreen()->objectName(), kChain.first());
+    QCOMPARE(openScreen()->objectName(), chain.first());
     QVERIFY(m_bench->bench.prompter.asked().isEmpty());
+}
+
+void TestConfigurationChain::walkingTheChainWritesEveryStepAndKeepsEveryValue()
+{
+    const double layoutBefore = m_bench->config().EinBlattLayout[19];
+    walk({QStringLiteral("C100"), QStringLiteral("C101"), QStringLiteral("C150"), QStringLiteral("C200"),
+          QStringLiteral("C201"), QStringLiteral("C202")},
+         {
+             [](Screen &s) { QVERIFY(typeIntoCell(grid(s, "grid1"), 3, 3, QStringLiteral("Kette C100"))); },
+             [](Screen &s) { QVERIFY(typeIntoCell(grid(s, "grid1"), 3, 3, QStringLiteral("Kette C101"))); },
+             [](Screen &s) { s.findChild<QCheckBox *>(QStringLiteral("Info(0)"))->click(); },
+             [](Screen &s) { QVERIFY(typeIntoCell(grid(s, "grid1"), 16, 2, QStringLiteral("12,5"))); },
+             [](Screen &s) { QVERIFY(typeIntoCell(grid(s, "grid1"), 8, 2, QStringLiteral("2,5"))); },
+             [](Screen &s) { QVERIFY(typeIntoCell(grid(s, "grid1"), 1, 2, QStringLiteral("Kette C202"))); },
+         },
+         QStringLiteral("C01"), QStringLiteral("C204"));
 
     const CalcConfig saved = m_bench->readBack();
     QCOMPARE(saved.ProjektFeld[3].Text2, QStringLiteral("Kette C100"));
@@ -135,6 +152,24 @@ void TestConfigurationChain::walkingTheChainWritesEveryStepAndKeepsEveryValue()
     QCOMPARE(saved.ProduktionsStunden, 12.5);
     QCOMPARE(saved.Waehrungsumrechnung[3].Faktor, 2.5f);
     QCOMPARE(saved.VariantenBeschreibung[1], QStringLiteral("Kette C202"));
+}
+
+void TestConfigurationChain::walkingTheCostScreensWritesEveryStepAndKeepsEveryValue()
+{
+    walk({QStringLiteral("C207"), QStringLiteral("C208"), QStringLiteral("C209"), QStringLiteral("C210")},
+         {
+             [](Screen &s) { QVERIFY(typeIntoCell(grid(s, "grid1"), 1, 1, QStringLiteral("Kette C207"))); },
+             [](Screen &s) { QVERIFY(typeIntoCell(grid(s, "grid1"), 1, 2, QStringLiteral("4,5"))); },
+             [](Screen &s) { QVERIFY(typeIntoCell(grid(s, "grid1"), 1, 1, QStringLiteral("Kette C209"))); },
+             [](Screen &s) { QVERIFY(typeIntoCell(grid(s, "grid2"), 2, 3, QStringLiteral("3,5"))); },
+         },
+         QStringLiteral("C204"), QStringLiteral("C300"));
+
+    const CalcConfig saved = m_bench->readBack();
+    QCOMPARE(saved.SonderkostenKlasse[1].Text, QStringLiteral("Kette C207"));
+    QCOMPARE(saved.EntwicklungskostenPosten[1].Prozent, 4.5);
+    QCOMPARE(saved.WerkzeugkostenText[1], QStringLiteral("Kette C209"));
+    QCOMPARE(saved.ZuschlagWert2, 3.5);
 }
 
 QTEST_MAIN(TestConfigurationChain)
