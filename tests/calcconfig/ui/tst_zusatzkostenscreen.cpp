@@ -70,8 +70,6 @@ private slots:
     void typedValuesAreStored();
     void valueTypedAndNotLeftIsTaken_data();
     void valueTypedAndNotLeftIsTaken();
-    void textThatIsNoNumberKeepsTheValue_data();
-    void textThatIsNoNumberKeepsTheValue();
     void leavingKeysSaveAndOpenTheirScreens_data();
     void leavingKeysSaveAndOpenTheirScreens();
     void closingOtherwiseSavesNothing();
@@ -381,22 +379,30 @@ void TestZusatzkostenScreen::typedValuesAreStored()
 void TestZusatzkostenScreen::valueTypedAndNotLeftIsTaken_data()
 {
     QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("grid");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("C207 amount") << "C207" << "grid1" << 1 << 2 << "99,5" << 270 << "\"99.5\"";
-    QTest::newRow("C207 count") << "C207" << "grid2" << kCountRow << kValue << "3" << 267 << "\"3\"";
-    QTest::newRow("C208 text") << "C208" << "grid1" << 1 << 1 << "Neu" << 312 << "Neu";
-    QTest::newRow("C209 proposal") << "C209" << "grid2" << kVorgabeRow << kValue << "4" << 362 << "\"4\"";
+    QTest::newRow("C207 amount") << "C207" << "next" << "grid1" << 1 << 2 << "99,5" << 270 << "\"99.5\"";
+    QTest::newRow("C207 count") << "C207" << "next" << "grid2" << kCountRow << kValue << "3" << 267 << "\"3\"";
+    QTest::newRow("C208 text") << "C208" << "next" << "grid1" << 1 << 1 << "Neu" << 312 << "Neu";
+    QTest::newRow("C209 proposal") << "C209" << "next" << "grid2" << kVorgabeRow << kValue << "4" << 362 << "\"4\"";
+    // A text the cell refuses leaves the member as it was.
+    QTest::newRow("C207 amount no number") << "C207" << "up" << "grid1" << 1 << 2 << "-" << 270 << "\"480\"";
+    QTest::newRow("C207 count no number") << "C207" << "up" << "grid2" << kCountRow << kValue << "-" << 267 << "\"6\"";
+    QTest::newRow("C208 percentage no number") << "C208" << "up" << "grid1" << 3 << 2 << "," << 317 << "\"10\"";
+    QTest::newRow("C209 proposal no number") << "C209" << "up" << "grid2" << kVorgabeRow << kValue << "-," << 362
+                                             << "\"5\"";
 }
 
-// "next" takes over what is still in an open editor.
+// A leaving key takes over what is still in an open editor.
 void TestZusatzkostenScreen::valueTypedAndNotLeftIsTaken()
 {
     QFETCH(QString, code);
+    QFETCH(QString, key);
     QFETCH(QString, grid);
     QFETCH(int, row);
     QFETCH(int, column);
@@ -405,43 +411,12 @@ void TestZusatzkostenScreen::valueTypedAndNotLeftIsTaken()
     QFETCH(QString, saved);
     openScreen(code);
     typeWithoutLeaving(gridNamed(grid), row, column, typed);
-    pressKey(*m_screen, QStringLiteral("next"));
+    pressKey(*m_screen, key);
 
-    QCOMPARE(m_bench->opened, QStringList{nextOf(code)});
-    QCOMPARE(file3()[line], saved);
-}
-
-void TestZusatzkostenScreen::textThatIsNoNumberKeepsTheValue_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("grid");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("saved");
-    QTest::newRow("C207 amount") << "C207" << "grid1" << 1 << 2 << "-" << 270 << "\"480\"";
-    QTest::newRow("C207 count") << "C207" << "grid2" << kCountRow << kValue << "-" << 267 << "\"6\"";
-    QTest::newRow("C208 percentage") << "C208" << "grid1" << 3 << 2 << "," << 317 << "\"10\"";
-    QTest::newRow("C209 proposal") << "C209" << "grid2" << kVorgabeRow << kValue << "-," << 362 << "\"5\"";
-}
-
-// A text the cell refuses, still in its editor when the screen is left, leaves the
-// member as it was.
-void TestZusatzkostenScreen::textThatIsNoNumberKeepsTheValue()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, grid);
-    QFETCH(int, row);
-    QFETCH(int, column);
-    QFETCH(QString, typed);
-    QFETCH(int, line);
-    QFETCH(QString, saved);
-    openScreen(code);
-    typeWithoutLeaving(gridNamed(grid), row, column, typed);
-    pressKey(*m_screen, QStringLiteral("up"));
-
-    QCOMPARE(m_bench->bench.startMenus, 1);
+    if (key == u"next")
+        QCOMPARE(m_bench->opened, QStringList{nextOf(code)});
+    else
+        QCOMPARE(m_bench->bench.startMenus, 1);
     QCOMPARE(file3()[line], saved);
 }
 
