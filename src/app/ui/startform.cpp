@@ -6,6 +6,7 @@
 #include "app/exitconfirmation.h"
 #include "app/session.h"
 #include "app/systeminformation.h"
+#include "common/ui/screen.h"
 #include "common/ui/windowscolour.h"
 #include "dialogtexts/standardtexttransfer.h"
 
@@ -196,11 +197,21 @@ void StartForm::endProgram()
 void StartForm::closeEvent(QCloseEvent *event)
 {
     if (m_exitAgreed || ConfirmExit(m_session.texts, m_prompter)) {
+        closeScreens();
         event->accept();
         return;
     }
     event->ignore();
     emit exitDeclined();
+}
+
+// The program ends as each open screen is closed: a screen that saves on every
+// close (C200) writes its configuration.
+void StartForm::closeScreens()
+{
+    for (QMdiSubWindow *window : m_area->subWindowList())
+        if (auto *screen = qobject_cast<Screen *>(window->widget()))
+            screen->closeScreen();
 }
 
 void StartForm::resizeEvent(QResizeEvent *event)

@@ -65,6 +65,7 @@ private:
 
     void buildMenus();
     QAction *addItem(QMenu *menu, const MenuEntry &entry);
+    void closeScreens();
     void updateItemAvailability();
     bool isAvailable(const MenuEntry &entry) const;
     void run(const MenuCommand &command);

@@ -7,6 +7,7 @@
 #include "common/prompter.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
+#include "common/ui/gridseparators.h"
 #include "common/ui/screenhost.h"
 #include "common/ui/twips.h"
 #include "settings/foldertable.h"
@@ -53,6 +54,8 @@ C200FtConfigScreen::C200FtConfigScreen(Session &session, ScreenHost &host)
                 ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"), QStringLiteral("print")),
                 ToolbarEntry::separator(),
                 ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), QStringLiteral("PDF-Help-File"))});
+    // The firm's own grid separators are for the other screens; this one keeps the regional form.
+    grid()->setSeparators(GridSeparators::regional());
     buildGrid();
 }
 

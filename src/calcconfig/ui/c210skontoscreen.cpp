@@ -4,6 +4,7 @@
 #include "calcconfig/calcconfigfiles.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
+#include "common/ui/gridseparators.h"
 #include "common/ui/screenhost.h"
 #include "common/ui/twips.h"
 #include "settings/textscrambler.h"
@@ -169,7 +170,8 @@ void C210SkontoScreen::buildSurchargeGrid()
     cells.setText(2, kLabelColumn, texts.ftConfig(4, 13));
     cells.setText(3, kLabelColumn, texts.ftConfig(4, 14));
     cells.setText(4, kLabelColumn, texts.ftConfig(4, 18));
-    const QChar decimal = cells.separators().decimal();
+    // Text cells: numbers in the regional form, whatever separators the grids use.
+    const QChar decimal = GridSeparators::regional().decimal();
     for (int row = 1; row <= kSurcharges; ++row) {
         cells.setText(row, kTextColumn, config().ZuschlagText[row]);
         cells.setText(row, kValueColumn, regionalNumber(ConstMember(surchargeValue(row)), decimal));
@@ -302,7 +304,7 @@ void C210SkontoScreen::takeSurchargeValues()
     for (int row = 1; row <= kSurcharges; ++row) {
         const QString typed = cells.text(row, kValueColumn);
         const std::optional<double> value =
-            typed.trimmed().isEmpty() ? std::optional<double>(0) : cells.separators().parse(typed);
+            typed.trimmed().isEmpty() ? std::optional<double>(0) : GridSeparators::regional().parse(typed);
         if (value)
             AssignMemberNumber(surchargeValue(row), *value);
     }

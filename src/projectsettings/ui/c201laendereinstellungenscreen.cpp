@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
+#include "common/numberform.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
 #include "common/ui/screenhost.h"
@@ -212,8 +213,9 @@ void C201LaendereinstellungenScreen::takeConversions()
         const int row = conversionRow(entry);
         if (edited(row, 1))
             conversion.IstWaehrung = m_cells->text(row, 1);
+        // A factor beyond single precision keeps its value, as a text that is no number does.
         if (edited(row, 2))
-            conversion.Faktor = float(m_cells->number(row, 2).value_or(0));
+            conversion.Faktor = NumberForm::toSingle(m_cells->number(row, 2).value_or(0)).value_or(conversion.Faktor);
         if (edited(row, 3))
             conversion.ZielWaehrung = m_cells->text(row, 3);
     }

@@ -7,6 +7,7 @@
 #include "common/scriptedprompter.h"
 #include "settings/ui/helppanelwindow.h"
 
+#include "configscreenbench.h"
 #include "testdataroot.h"
 #include "widgetlookup.h"
 
@@ -21,6 +22,13 @@
 
 using namespace tarvin;
 using namespace tarvin::test;
+
+namespace {
+
+// File 3, line 415: ProduktionsStunden.
+constexpr int kProductionHoursLine = 414;
+
+} // namespace
 
 // The program as main() puts it together, walked from the terms notice to the
 // screens of the start menu. With TARVIN_SCREENSHOT_DIR set, the start menu is
@@ -37,6 +45,7 @@ private slots:
     void startMenuOpensTheRegisteredScreens();
     void menuBarAfterMenu();
     void configurationScreenFromTheMenuBar_data();
+    void endingTheProgramSavesTheBasicConfiguration();
     void configurationScreenFromTheMenuBar();
 
 private:
@@ -200,6 +209,26 @@ void TestDesktopProgram::configurationScreenFromTheMenuBar()
     QVERIFY(panel && panel->isVisible());
     QVERIFY(panel->geometry().left() >= screen->geometry().right());
     saveScreenshot(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+}
+
+// C200 saves whenever it closes, also when the program ends around it.
+void TestDesktopProgram::endingTheProgramSavesTheBasicConfiguration()
+{
+    logIn();
+    QTest::mouseClick(findButton(*shown<StartMenue>(), QStringLiteral("Menu")), Qt::LeftButton);
+    QTRY_VERIFY(!shown<StartMenue>());
+    m_program->mainWindow().findChild<QAction *>(QStringLiteral("GrundConfig"))->trigger();
+    QMdiSubWindow *screen = m_program->mainWindow().area().activeSubWindow();
+    QVERIFY(screen && screen->widget());
+    auto *grid = screen->widget()->findChild<Grid *>(QStringLiteral("grid1"));
+    QVERIFY(grid);
+    const QString file3 = QStringLiteral("QZ_FIRM01/firmdata/BRESOL20_CFG_03.cfg");
+    QCOMPARE(m_root->readLines(file3)[kProductionHoursLine], QStringLiteral("\"16\""));
+    QVERIFY(typeIntoCell(*grid, 16, 2, QStringLiteral("12")));
+
+    m_prompter.queue(PromptAnswer::Yes);
+    QVERIFY(m_program->mainWindow().close());
+    QCOMPARE(m_root->readLines(file3)[kProductionHoursLine], QStringLiteral("\"12\""));
 }
 
 QTEST_MAIN(TestDesktopProgram)

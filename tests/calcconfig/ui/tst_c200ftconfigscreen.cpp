@@ -59,6 +59,7 @@ private slots:
     void printPreviewWithScreenKey();
     void helpKeyOpensThePage();
     void writeFailureKeepsTheScreenOpen();
+    void numbersInTheRegionalFormWhateverTheFirmsSeparators();
 
 private:
     C200FtConfigScreen *openScreen();
@@ -617,6 +618,17 @@ void TestC200FtConfigScreen::writeFailureKeepsTheScreenOpen()
     QCOMPARE(m_bench->file(1)[11], QStringLiteral("ABC"));
     QCOMPARE(m_bench->bench.prompter.asked().size(), 2);
     QCOMPARE(m_bench->bench.prompter.asked().last().text, m_bench->session().texts.ftConfig(2, 4));
+}
+
+// The firm's own grid separators ("." and "," on a German system) leave this screen alone.
+void TestC200FtConfigScreen::numbersInTheRegionalFormWhateverTheFirmsSeparators()
+{
+    for (const char *assignment : {"SpezielleGridVorgaben=1", "Dezimaltrennung=.", "TausenderTrennung=,"})
+        assign(QString::fromLatin1(assignment));
+    openScreen();
+    QCOMPARE(cells().text(16, kValue), QStringLiteral("16,00"));
+    typeInto(18, QStringLiteral("8,5"));
+    QCOMPARE(m_bench->config().MaterialkostenVorgabe1, 8.5);
 }
 
 QTEST_MAIN(TestC200FtConfigScreen)

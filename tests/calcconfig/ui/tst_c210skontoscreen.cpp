@@ -61,6 +61,7 @@ private slots:
     void helpKeyOpensThePage();
     void writeFailureKeepsTheScreenOpen_data();
     void writeFailureKeepsTheScreenOpen();
+    void percentagesInTheRegionalFormWhateverTheFirmsSeparators();
     void screenshotWhenAsked();
 
 private:
@@ -510,6 +511,21 @@ void TestC210SkontoScreen::screenshotWhenAsked()
     QApplication::processEvents();
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(m_bench->bench.area.grab().save(QDir(folder).filePath(QStringLiteral("c210-de.png"))));
+}
+
+// The firm's own grid separators ("." and "," on a German system) do not change
+// how the percentages, held in text cells, are shown and read.
+void TestC210SkontoScreen::percentagesInTheRegionalFormWhateverTheFirmsSeparators()
+{
+    for (const char *assignment :
+         {"SpezielleGridVorgaben=1", "Dezimaltrennung=.", "TausenderTrennung=,", "ZuschlagWert1=2.375"})
+        QVERIFY(AssignCalcConfigValue(m_bench->config(), QString::fromLatin1(assignment)).status
+                == AssignmentStatus::Ok);
+    openScreen();
+    QCOMPARE(surcharges().text(3, kValue), QStringLiteral("2,375"));
+    QVERIFY(typeIntoCell(*m_screen->surchargeGrid(), 1, kValue, QStringLiteral("2,5")));
+    pressKey(*m_screen, QStringLiteral("up"));
+    QCOMPARE(m_bench->readBack().ZuschlagWert3, 2.5f);
 }
 
 QTEST_MAIN(TestC210SkontoScreen)

@@ -92,8 +92,7 @@ void TestC150EinBlattSetupScreen::cleanup()
 
 C150EinBlattSetupScreen *TestC150EinBlattSetupScreen::openScreen()
 {
-    m_screen = new C150EinBlattSetupScreen(m_chain->session(), m_chain->bench.host);
-    m_screen->open();
+    m_screen = m_chain->open<C150EinBlattSetupScreen>();
     return m_screen;
 }
 

@@ -44,6 +44,7 @@ private slots:
     void typedValuesAreStored_data();
     void typedValuesAreStored();
     void factorThatIsNotANumberKeepsItsValue();
+    void factorBeyondSinglePrecisionKeepsItsValue();
     void untouchedCellsKeepTheirMembersInFull();
     void conversions7To10SurviveASave();
     void leavingKeysOpenTheirScreens_data();
@@ -79,8 +80,7 @@ void TestC201LaendereinstellungenScreen::cleanup()
 
 C201LaendereinstellungenScreen *TestC201LaendereinstellungenScreen::openScreen()
 {
-    m_screen = new C201LaendereinstellungenScreen(m_chain->session(), m_chain->bench.host);
-    m_screen->open();
+    m_screen = m_chain->open<C201LaendereinstellungenScreen>();
     return m_screen;
 }
 
@@ -352,6 +352,16 @@ void TestC201LaendereinstellungenScreen::factorThatIsNotANumberKeepsItsValue()
     QCOMPARE(cells().text(10, 2), QStringLiteral("7,500000"));
     press(QStringLiteral("next"));
     QCOMPARE(readBack().Waehrungsumrechnung[5].Faktor, 7.5f);
+}
+
+// Beyond single precision the factor would be written as 0.
+void TestC201LaendereinstellungenScreen::factorBeyondSinglePrecisionKeepsItsValue()
+{
+    const float before = m_chain->config().Waehrungsumrechnung[5].Faktor;
+    openScreen();
+    typeInto(10, 2, QStringLiteral("1") + QString(40, QLatin1Char('0')));
+    press(QStringLiteral("next"));
+    QCOMPARE(readBack().Waehrungsumrechnung[5].Faktor, before);
 }
 
 void TestC201LaendereinstellungenScreen::untouchedCellsKeepTheirMembersInFull()
