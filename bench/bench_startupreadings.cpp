@@ -1,13 +1,14 @@
 // Times the file readings of the desktop program's start-up on the demo data tree,
 // step by step in start-up order, and compares the whole with the goal of 50 ms.
 
-#include "app/datatreeinstaller.h"
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
+#include "common/foldertable.h"
 #include "common/scriptedprompter.h"
 #include "dialogtexts/dialogtextfiles.h"
+#include "dialogtexts/missingfilequestion.h"
+#include "session/datatreeinstaller.h"
+#include "session/session.h"
 #include "settings/configmodulesettings.h"
-#include "settings/foldertable.h"
 #include "settings/installationsettings.h"
 #include "settings/passwordtable.h"
 #include "settings/textscrambler.h"
@@ -92,7 +93,7 @@ QStringList readCalcConfig(Round &round)
     ProgramState &state = round.session.state;
     state.FirmFolderIndex = kFirm01;
     SelectFirmFolder(state);
-    QStringList problems = ReadCalcConfig(state, round.session.config, round.session.texts, round.prompter).problems;
+    QStringList problems = ReadCalcConfig(state, round.session.config, MissingConfigFileQuestion(round.session.texts), round.prompter).problems;
     for (const PromptMessage &message : round.prompter.asked())
         problems << QStringLiteral("asked: ") + message.text;
     return problems;

@@ -1,14 +1,15 @@
 // The input as one of the six configuration files of a firm folder whose other
 // files are missing (the read goes on past them), read and written back as
 // "config rewrite" does, three times.
-#include "app/programstate.h"
 #include "calcconfig/calcconfig.h"
 #include "calcconfig/calcconfigfiles.h"
+#include "common/foldertable.h"
+#include "common/programstate.h"
 #include "common/scriptedprompter.h"
 #include "dialogtexts/dialogtextcatalogue.h"
+#include "dialogtexts/missingfilequestion.h"
 #include "fuzzfiles.h"
 #include "fuzztree.h"
-#include "settings/foldertable.h"
 
 using namespace tarvin;
 
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         SelectFirmFolder(state);
         CalcConfig config;
         ScriptedPrompter prompter(PromptAnswer::Yes);
-        ReadCalcConfig(state, config, DialogTextCatalogue(), prompter);
+        ReadCalcConfig(state, config, MissingConfigFileQuestion(DialogTextCatalogue()), prompter);
         WriteCalcConfig(state, config, prompter);
     });
     return 0;

@@ -2,8 +2,8 @@
 // resolved with a file path whose components the tree holds in other cases. The
 // resolver may only change the spelling of a component, never drop, add or
 // replace one.
-#include "app/programstate.h"
 #include "common/datapath.h"
+#include "common/programstate.h"
 #include "fuzzfiles.h"
 #include "fuzztree.h"
 

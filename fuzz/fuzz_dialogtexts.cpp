@@ -1,8 +1,8 @@
 // The input as one block file of the dialog texts (numbered lines, two-index
 // lines, the FTConfig items, the ftdial line lists) or as fttable, in either
 // language; the other files of the language are missing.
-#include "app/programstate.h"
 #include "calcconfig/calcconfig.h"
+#include "common/programstate.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "dialogtexts/dialogtextfiles.h"
 #include "fuzzfiles.h"

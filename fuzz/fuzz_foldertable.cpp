@@ -1,9 +1,9 @@
 // The input as QZ_INIT\folder.cfg, read and written back as "folders rewrite"
 // does, three times.
-#include "app/programstate.h"
+#include "common/foldertable.h"
+#include "common/programstate.h"
 #include "fuzzfiles.h"
 #include "fuzztree.h"
-#include "settings/foldertable.h"
 
 using namespace tarvin;
 

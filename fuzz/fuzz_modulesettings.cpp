@@ -1,6 +1,6 @@
 // The input as QZ_INIT\USER\config.cfi, read and written back as "settings
 // rewrite" does, three times.
-#include "app/programstate.h"
+#include "common/programstate.h"
 #include "fuzzfiles.h"
 #include "fuzztree.h"
 #include "settings/configmodulesettings.h"

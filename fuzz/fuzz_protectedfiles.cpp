@@ -1,7 +1,7 @@
 // The input as the user file, the older user file (converted into a new user file)
 // or the password table, unscrambled with the alphabets of a valid installation,
 // read and written back as "users rewrite" does, three times.
-#include "app/programstate.h"
+#include "common/programstate.h"
 #include "common/scriptedprompter.h"
 #include "fuzzfiles.h"
 #include "fuzztree.h"

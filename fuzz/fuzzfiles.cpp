@@ -1,11 +1,11 @@
 #include "fuzzfiles.h"
 
-#include "app/programstate.h"
 #include "calcconfig/calcconfiglayouts.h"
+#include "common/foldertable.h"
+#include "common/programstate.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "dialogtexts/dialogtextfiles.h"
 #include "settings/configmodulesettings.h"
-#include "settings/foldertable.h"
 #include "settings/passwordtable.h"
 #include "settings/userlist.h"
 

@@ -7,8 +7,8 @@
 // configuration. Files larger than 64 KiB are left out.
 //
 // Usage: fuzz-seed-maker OUTDIR [TREES...]
-#include "app/datatreeinstaller.h"
 #include "fuzzfiles.h"
+#include "session/datatreeinstaller.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-cmake -S . -B build
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j 2 --target tarvin-config tarvin-cfg
 if [ ! -d demo-data ]; then
   ./build/src/cli/tarvin-cfg init-data-root demo-data

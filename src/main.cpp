@@ -1,10 +1,10 @@
 // The desktop program: the main window finds its data root in TARVIN-Path.cfg of
 // the start directory, then start-up leads through the terms notice and the access
 // password to the start menu.
-#include "app/programstate.h"
-#include "app/session.h"
 #include "app/ui/desktopprogram.h"
+#include "common/programstate.h"
 #include "common/ui/messageboxprompter.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,20 +1,17 @@
 #include "calcconfigfiles.h"
 
-#include "app/programstate.h"
 #include "calcconfig.h"
 #include "calcconfiglayouts.h"
 #include "common/datafile.h"
 #include "common/datapath.h"
+#include "common/foldertable.h"
+#include "common/programstate.h"
 #include "common/prompter.h"
-#include "dialogtexts/dialogtextcatalogue.h"
-#include "settings/foldertable.h"
 
 #include <QDir>
 
 namespace tarvin {
 namespace {
-
-constexpr qint16 kFirm01 = 2;
 
 QString filePath(const ProgramState &state, const CalcConfigFile &file)
 {
@@ -27,15 +24,15 @@ bool isMissing(DataFile::ReadStatus status)
 }
 
 // The question names the firm folder; its last line names the file looked for.
-PromptMessage missingFileMessage(const ProgramState &state, const DialogTextCatalogue &texts,
+PromptMessage missingFileMessage(const ProgramState &state, const MissingFileQuestion &question,
                                  const DataFile::ReadResult &data)
 {
-    const int firstPart = data.status == DataFile::ReadStatus::FolderMissing ? 62 : 60;
+    const bool folderMissing = data.status == DataFile::ReadStatus::FolderMissing;
     PromptMessage message;
-    message.title = texts.text(u"A01", 53);
-    message.text = texts.text(u"A01", firstPart) + QLatin1Char(' ')
+    message.title = question.title;
+    message.text = (folderMissing ? question.folderMissing : question.fileMissing) + QLatin1Char(' ')
                    + QDir::toNativeSeparators(DataPath::toNative(state.FirmFolderPath))
-                   + QLatin1Char(' ') + texts.text(u"A01", 61) + QLatin1Char('\n') + data.nativePath;
+                   + QLatin1Char(' ') + question.goOn + QLatin1Char('\n') + data.nativePath;
     message.buttons = PromptButtons::YesNo;
     message.icon = PromptIcon::Question;
     message.defaultAnswer = PromptAnswer::Yes;
@@ -67,14 +64,14 @@ QStringList layoutProblems(const QString &path, const LayoutReadResult &read)
 
 // False when the file is missing and the user chose not to go on.
 bool readFile(const CalcConfigFile &file, const ProgramState &state, CalcConfig &config,
-              const DialogTextCatalogue &texts, Prompter &prompter, CalcConfigReadResult &result)
+              const MissingFileQuestion &question, Prompter &prompter, CalcConfigReadResult &result)
 {
     const DataFile::ReadResult data = DataFile::read(filePath(state, file));
     if (!data.ok()) {
         result.problems << data.nativePath + QLatin1String(": ") + data.error;
         if (!isMissing(data.status)) {
             reportUnreadable(prompter, data);
-        } else if (prompter.ask(missingFileMessage(state, texts, data)) == PromptAnswer::No) {
+        } else if (prompter.ask(missingFileMessage(state, question, data)) == PromptAnswer::No) {
             result.fallbackRequested = true;
             return false;
         }
@@ -123,14 +120,14 @@ void ApplyCurrencyStartValues(CalcConfig &config)
 }
 
 CalcConfigReadResult ReadCalcConfig(const ProgramState &state, CalcConfig &config,
-                                    const DialogTextCatalogue &texts, Prompter &prompter)
+                                    const MissingFileQuestion &question, Prompter &prompter)
 {
     CalcConfigReadResult result;
     // Two values of file 3 that a firm whose file 3 is missing must not inherit.
     config.RuestSpritzZusatzwert = 0;
     config.GemeinkostenPersonalanteil = 0;
     for (const CalcConfigFile &file : CalcConfigFiles()) {
-        if (!readFile(file, state, config, texts, prompter, result))
+        if (!readFile(file, state, config, question, prompter, result))
             break;
     }
     applyClosingSteps(config);
@@ -138,14 +135,14 @@ CalcConfigReadResult ReadCalcConfig(const ProgramState &state, CalcConfig &confi
 }
 
 CalcConfigReadResult ReadCalcConfigForFirm(ProgramState &state, CalcConfig &config,
-                                           const DialogTextCatalogue &texts, Prompter &prompter)
+                                           const MissingFileQuestion &question, Prompter &prompter)
 {
-    CalcConfigReadResult result = ReadCalcConfig(state, config, texts, prompter);
-    if (!result.fallbackRequested || state.FirmFolderIndex == kFirm01)
+    CalcConfigReadResult result = ReadCalcConfig(state, config, question, prompter);
+    if (!result.fallbackRequested || state.FirmFolderIndex == kFirm01FolderIndex)
         return result;
-    state.FirmFolderIndex = kFirm01;
+    state.FirmFolderIndex = kFirm01FolderIndex;
     SelectFirmFolder(state);
-    CalcConfigReadResult fallback = ReadCalcConfig(state, config, texts, prompter);
+    CalcConfigReadResult fallback = ReadCalcConfig(state, config, question, prompter);
     fallback.problems = result.problems + fallback.problems;
     return fallback;
 }

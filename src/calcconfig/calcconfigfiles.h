@@ -4,10 +4,19 @@
 
 namespace tarvin {
 
-class DialogTextCatalogue;
 class Prompter;
 struct CalcConfig;
 struct ProgramState;
+
+// The words of the question asked for a missing file (entries 53, 60, 61, 62 of
+// block A01): "<fileMissing|folderMissing> <firm folder> <goOn>" under the title.
+struct MissingFileQuestion
+{
+    QString title;
+    QString fileMissing;
+    QString folderMissing;
+    QString goOn;
+};
 
 struct CalcConfigReadResult
 {
@@ -23,18 +32,17 @@ struct CalcConfigReadResult
 void ApplyCurrencyStartValues(CalcConfig &config);
 
 // Reads the six files of the active firm folder into the record. What a file does
-// not hold keeps its value; a missing file asks whether to go on (entries 53, 60,
-// 61, 62 of block A01). Answered No, the read ends there with fallbackRequested.
+// not hold keeps its value; a missing file asks whether to go on. Answered No, the read ends there with fallbackRequested.
 // The closing steps (the currency defaults, WaehrungsKuerzel, the counts of field
 // tables 15 and 16) apply in every case.
 CalcConfigReadResult ReadCalcConfig(const ProgramState &state, CalcConfig &config,
-                                    const DialogTextCatalogue &texts, Prompter &prompter);
+                                    const MissingFileQuestion &question, Prompter &prompter);
 
 // ReadCalcConfig, and when the user chose not to go on in another folder than
 // QZ_FIRM01, selects QZ_FIRM01 and reads that instead. The problems of both reads
 // are returned; fallbackRequested stays set only when QZ_FIRM01 itself was refused.
 CalcConfigReadResult ReadCalcConfigForFirm(ProgramState &state, CalcConfig &config,
-                                           const DialogTextCatalogue &texts, Prompter &prompter);
+                                           const MissingFileQuestion &question, Prompter &prompter);
 
 // Writes the six files, each replaced as a whole; the values the files always hold
 // are assigned into the record. On the first file that cannot be written the

@@ -1,8 +1,8 @@
 #include "zrnlink.h"
 
-#include "app/programstate.h"
 #include "calcconfig/calcconfig.h"
 #include "common/datapath.h"
+#include "common/programstate.h"
 
 #include <QFileInfo>
 

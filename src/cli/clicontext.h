@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/session.h"
 #include "common/prompter.h"
+#include "session/session.h"
 
 #include <QJsonValue>
 #include <QStringList>

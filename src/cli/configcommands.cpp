@@ -9,6 +9,7 @@
 #include "calcconfig/calcconfigmembers.h"
 #include "common/datafile.h"
 #include "dialogtexts/dialogtextfiles.h"
+#include "dialogtexts/missingfilequestion.h"
 
 #include <QJsonObject>
 
@@ -21,7 +22,7 @@ bool readConfig(CliContext &context)
 {
     Session &session = context.session;
     LoadDialogTexts(session.state, session.texts, session.config);
-    const auto result = ReadCalcConfig(session.state, session.config, session.texts, context.prompter);
+    const auto result = ReadCalcConfig(session.state, session.config, MissingConfigFileQuestion(session.texts), context.prompter);
     context.warn(result.problems);
     if (result.fallbackRequested) {
         context.fail(QStringLiteral("%1: reading ended at the missing file, as answered")

@@ -2,7 +2,7 @@
 
 #include "clicontext.h"
 
-#include "app/datatreeinstaller.h"
+#include "session/datatreeinstaller.h"
 
 #include <QDir>
 #include <QJsonObject>

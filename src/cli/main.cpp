@@ -3,7 +3,7 @@
 
 #include "clicontext.h"
 #include "cliprompter.h"
-#include "settings/foldertable.h"
+#include "common/foldertable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,8 +90,8 @@ void openSession(Session &session, const GlobalOptions &options)
     ReadFolderTable(state); // for the dialog language; the folders commands report problems
     if (!options.language.isEmpty())
         state.LanguageSuffix = QLatin1Char('.') + options.language;
-    else if (state.LanguageSuffix != QLatin1String(".ENG"))
-        state.LanguageSuffix = QStringLiteral(".GER");
+    else if (state.LanguageSuffix != kEnglishSuffix)
+        state.LanguageSuffix = kGermanSuffix;
     state.FirmFolderIndex = options.firm;
     SelectFirmFolder(state);
 }

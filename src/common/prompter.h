@@ -4,6 +4,10 @@
 
 namespace tarvin {
 
+// The titles of the program's own error and notice boxes.
+inline constexpr QLatin1StringView kErrorTitle{"TARVIN-Error"};
+inline constexpr QLatin1StringView kNoticeTitle{"TARVIN-Hinweis"};
+
 enum class PromptButtons { Ok, YesNo };
 enum class PromptIcon { None, Information, Question, Warning, Critical };
 enum class PromptAnswer { Ok, Yes, No };

@@ -5,6 +5,16 @@
 #include <QtEndian>
 
 namespace tarvin {
+
+int VariantNumber(const VariantValue &value)
+{
+    if (const auto *number = std::get_if<qint16>(&value))
+        return *number;
+    if (const auto *text = std::get_if<QString>(&value))
+        return text->trimmed().toInt();
+    return 0;
+}
+
 namespace {
 
 enum TypeCode : quint16 { Empty = 0, Int16 = 2, Text = 8 };

@@ -11,6 +11,11 @@ namespace tarvin {
 // of the suite uses for a variant: empty (never set), a 16-bit integer or a text.
 using VariantValue = std::variant<std::monostate, qint16, QString>;
 
+// The number a variant stands for where the suite compares it with a number: the
+// integer itself, a text that holds a whole number (blanks around it aside), 0 for
+// anything else and for empty.
+int VariantNumber(const VariantValue &value);
+
 class VariantRecordReader
 {
 public:

@@ -1,10 +1,10 @@
 #include "dialogtextfiles.h"
 
-#include "app/programstate.h"
 #include "calcconfig/calcconfig.h"
 #include "common/datafile.h"
 #include "common/linefilereader.h"
 #include "common/numberform.h"
+#include "common/programstate.h"
 #include "dialogtextcatalogue.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "standardtexttransfer.h"
 
-#include "app/programstate.h"
 #include "calcconfig/calcconfigfiles.h"
+#include "common/programstate.h"
 #include "common/prompter.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "dialogtexts/dialogtexttable.h"

@@ -1,6 +1,6 @@
 #include "databasetable.h"
 
-#include "app/programstate.h"
+#include "common/programstate.h"
 #include "databaseconnection.h"
 
 #include <QSqlDriver>

@@ -1,6 +1,6 @@
 #include "tablecatalogue.h"
 
-#include "app/programstate.h"
+#include "common/programstate.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "common/datafile.h"
 #include "common/linefilewriter.h"
 #include "common/linetext.h"
-#include "settings/trackedlinereader.h"
+#include "common/trackedlinereader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -61,7 +61,7 @@ ReadUserFilesResult finish(const ProtectedRecordReader &reader, Prompter &prompt
 {
     ReadUserFilesResult result;
     if (reader.stop() == ProtectedRecordReader::Stop::Damaged) {
-        prompter.inform(QStringLiteral("TARVIN-Error"),
+        prompter.inform(kErrorTitle,
                         QStringLiteral("%1 : TARVIN-Error unknown\n%2")
                             .arg(QString::number(reader.errorNumber()), reader.problem()),
                         PromptIcon::Critical);
@@ -74,7 +74,7 @@ ReadUserFilesResult finish(const ProtectedRecordReader &reader, Prompter &prompt
 ReadUserFilesResult unreadable(const DataFile::ReadResult &file, Prompter &prompter)
 {
     const QString problem = QStringLiteral("%1: %2").arg(file.nativePath, file.error);
-    prompter.inform(QStringLiteral("TARVIN-Error"),
+    prompter.inform(kErrorTitle,
                     QStringLiteral("53 : Program configuration was not successful - CFG-Files are missing\n")
                         + problem,
                     PromptIcon::Critical);
@@ -100,13 +100,18 @@ ReadUserFilesResult convertOlderFile(const ProgramState &state, const TextScramb
     list.UserCount = UserList::kMinimumUsers;
     const QString error = WriteUserFile(state, scrambler, list);
     if (!error.isEmpty()) {
-        prompter.inform(QStringLiteral("TARVIN-Error"), error, PromptIcon::Critical);
+        prompter.inform(kErrorTitle, error, PromptIcon::Critical);
         result.problems << error;
     }
     return result;
 }
 
 } // namespace
+
+bool IsMultiUser(const UserList &list)
+{
+    return VariantNumber(list.MultiUserMode) == 1;
+}
 
 QString UserFilePath(const ProgramState &state)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/programstate.h"
 #include "common/indexedarray.h"
+#include "common/programstate.h"
 #include "common/prompter.h"
 #include "common/variantrecord.h"
 #include "textscrambler.h"
@@ -60,6 +60,9 @@ struct ReadUserFilesResult
     // What went wrong, each naming the file (for the command line tool).
     QStringList problems;
 };
+
+// MultiUserMode 1: every user row can be edited and the start menu offers the users.
+bool IsMultiUser(const UserList &list);
 
 QString UserFilePath(const ProgramState &state); // DataRoot + "QZ_INIT\tarvin_10.cfg"
 

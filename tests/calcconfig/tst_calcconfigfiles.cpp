@@ -1,9 +1,8 @@
-#include "app/programstate.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "calcconfigsample.h"
+#include "common/foldertable.h"
+#include "common/programstate.h"
 #include "common/scriptedprompter.h"
-#include "dialogtexts/dialogtextcatalogue.h"
-#include "settings/foldertable.h"
 #include "testdataroot.h"
 
 #include <QDir>
@@ -68,10 +67,6 @@ class Fixture
 public:
     Fixture()
     {
-        texts.setEntry(u"A01", 0, 53, kTitle);
-        texts.setEntry(u"A01", 0, 60, kFileMissing);
-        texts.setEntry(u"A01", 0, 61, kGoOn);
-        texts.setEntry(u"A01", 0, 62, kFolderMissing);
         selectFirm(2);
     }
 
@@ -117,7 +112,7 @@ public:
 
     TestDataRoot root;
     ProgramState state;
-    DialogTextCatalogue texts;
+    MissingFileQuestion texts{kTitle, kFileMissing, kFolderMissing, kGoOn};
     ScriptedPrompter prompter;
 };
 

@@ -1,9 +1,9 @@
 // The written files line by line against their line tables: every heading character
 // for character, every value in its line and form.
 
-#include "app/programstate.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "calcconfigsample.h"
+#include "common/programstate.h"
 #include "common/scriptedprompter.h"
 #include "testdataroot.h"
 

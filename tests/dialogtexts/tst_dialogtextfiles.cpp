@@ -1,5 +1,5 @@
-#include "app/programstate.h"
 #include "calcconfig/calcconfig.h"
+#include "common/programstate.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "dialogtexts/dialogtextfiles.h"
 #include "testdataroot.h"

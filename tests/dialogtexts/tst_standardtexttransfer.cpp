@@ -3,6 +3,7 @@
 #include "common/scriptedprompter.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "dialogtexts/dialogtexttable.h"
+#include "dialogtexts/missingfilequestion.h"
 #include "dialogtexts/standardtexttransfer.h"
 
 #include "ui/installedsession.h"
@@ -252,7 +253,7 @@ void TestStandardTextTransfer::changeAll()
     // What was written is what memory holds: field table 11 keeps the firm's texts.
     CalcConfig written;
     ScriptedPrompter reader;
-    QVERIFY(ReadCalcConfig(session.state, written, texts, reader).problems.isEmpty());
+    QVERIFY(ReadCalcConfig(session.state, written, MissingConfigFileQuestion(texts), reader).problems.isEmpty());
     for (int block : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, kNames, kResults}) {
         const DialogTextTable file(block, texts, written);
         const DialogTextTable memory(block, texts, inMemory);

@@ -1,10 +1,11 @@
-#include "app/datatreeinstaller.h"
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/excelworkbookreader.h"
+#include "common/foldertable.h"
 #include "common/scriptedprompter.h"
 #include "dialogtexts/dialogtextfiles.h"
-#include "settings/foldertable.h"
+#include "dialogtexts/missingfilequestion.h"
+#include "session/datatreeinstaller.h"
+#include "session/session.h"
 
 #include "testdataroot.h"
 
@@ -98,7 +99,7 @@ void TestInstallTree::firmFoldersReadWithoutProblems()
     SelectFirmFolder(session.state);
     LoadDialogTexts(session.state, session.texts, session.config);
     ScriptedPrompter prompter;
-    const auto result = ReadCalcConfig(session.state, session.config, session.texts, prompter);
+    const auto result = ReadCalcConfig(session.state, session.config, MissingConfigFileQuestion(session.texts), prompter);
     QCOMPARE(result.problems, QStringList());
     QVERIFY(prompter.asked().isEmpty());
     // The demo shop's own values, not the empty record's.
@@ -145,7 +146,7 @@ void TestInstallTree::priceListsAgreeWithEachOther()
     session.state.DataRoot = root;
     SelectFirmFolder(session.state);
     ScriptedPrompter prompter;
-    ReadCalcConfig(session.state, session.config, session.texts, prompter);
+    ReadCalcConfig(session.state, session.config, MissingConfigFileQuestion(session.texts), prompter);
     const CalcConfig &definition = session.config;
     QCOMPARE(definition.ImportDatenFormat, QStringLiteral("FixedWidth"));
     for (int row = 0; row < standard.rows.size(); ++row) {

@@ -1,8 +1,8 @@
 #include "masterdata/databaseconnection.h"
 #include "masterdata/databasetable.h"
 
+#include "common/foldertable.h"
 #include "masterdatatestfiles.h"
-#include "settings/foldertable.h"
 #include "testdataroot.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "masterdata/tablecatalogue.h"
 
-#include "settings/foldertable.h"
+#include "common/foldertable.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 
 #include "installationtexts.h"
 
-#include "app/session.h"
+#include "session/session.h"
 
 namespace tarvin {
 

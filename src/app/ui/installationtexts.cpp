@@ -1,5 +1,7 @@
 #include "installationtexts.h"
 
+#include "common/programstate.h"
+
 #include <QFile>
 
 namespace tarvin::InstallationTexts {
@@ -7,7 +9,7 @@ namespace {
 
 QString text(const QString &name, const QString &languageSuffix)
 {
-    const QString suffix = languageSuffix == QLatin1String(".ENG") ? languageSuffix : QStringLiteral(".GER");
+    const QString suffix = languageSuffix == kEnglishSuffix ? languageSuffix : QString(kGermanSuffix);
     QFile file(QStringLiteral(":/install/tree/QZ_INIT/INFO/") + name + suffix);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -1,9 +1,11 @@
 #include "lizenzhinweis.h"
 
+#include "common/programstate.h"
+
 #include "installationtexts.h"
 
-#include "common/ui/screenplacement.h"
 #include "common/ui/twips.h"
+#include "screenframe/ui/screenplacement.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -21,12 +23,10 @@ namespace {
 
 constexpr int kWidthTwips = 8500;
 constexpr int kHeightTwips = 4900;
-const QString kGerman = QStringLiteral(".GER");
-const QString kEnglish = QStringLiteral(".ENG");
 
 QString confirmCaption(const QString &languageSuffix)
 {
-    return languageSuffix == kEnglish ? QStringLiteral("Start: I accept the licence agreements!")
+    return languageSuffix == kEnglishSuffix ? QStringLiteral("Start: I accept the licence agreements!")
                                       : QStringLiteral("Start: Lizenzbedingungen akzeptiert!");
 }
 
@@ -34,8 +34,8 @@ QString confirmCaption(const QString &languageSuffix)
 
 Lizenzhinweis::Lizenzhinweis(const QString &versionText, QWidget *parent)
     : QWidget(parent),
-      m_german(languageOption(QStringLiteral("Deutsch"), kGerman, 2100)),
-      m_english(languageOption(QStringLiteral("English"), kEnglish, 3700)),
+      m_german(languageOption(QStringLiteral("Deutsch"), kGermanSuffix, 2100)),
+      m_english(languageOption(QStringLiteral("English"), kEnglishSuffix, 3700)),
       m_terms(new QPlainTextEdit(this)),
       m_version(new QLabel(QStringLiteral("Vers.: ") + versionText + QStringLiteral("\r\n08.01.2023"), this)),
       m_confirm(new QPushButton(this)),
@@ -97,14 +97,14 @@ void Lizenzhinweis::showIn(QMdiArea &area)
 
 void Lizenzhinweis::showLanguage(const QString &languageSuffix)
 {
-    (languageSuffix == kEnglish ? m_english : m_german)->setChecked(true);
+    (languageSuffix == kEnglishSuffix ? m_english : m_german)->setChecked(true);
     m_terms->setPlainText(InstallationTexts::terms(languageSuffix));
     m_confirm->setText(confirmCaption(languageSuffix));
 }
 
 QString Lizenzhinweis::chosenLanguage() const
 {
-    return m_english->isChecked() ? kEnglish : kGerman;
+    return m_english->isChecked() ? kEnglishSuffix : kGermanSuffix;
 }
 
 void Lizenzhinweis::hideButtons()

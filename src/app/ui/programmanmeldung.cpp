@@ -1,7 +1,7 @@
 #include "programmanmeldung.h"
 
-#include "app/session.h"
 #include "common/prompter.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -4,11 +4,11 @@
 #include "startmenue.h"
 
 #include "app/exitconfirmation.h"
-#include "app/session.h"
 #include "app/systeminformation.h"
-#include "common/ui/screen.h"
 #include "common/ui/windowscolour.h"
 #include "dialogtexts/standardtexttransfer.h"
+#include "screenframe/ui/screen.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,8 +2,8 @@
 
 #include "startuphost.h"
 
-#include "common/ui/screenhost.h"
-#include "common/ui/screennavigator.h"
+#include "screenframe/ui/screenhost.h"
+#include "screenframe/ui/screennavigator.h"
 
 #include <QList>
 #include <QMainWindow>

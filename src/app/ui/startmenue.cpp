@@ -2,19 +2,20 @@
 
 #include "startform.h"
 
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
+#include "common/foldertable.h"
 #include "common/prompter.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
 #include "common/ui/imagelist.h"
-#include "common/ui/screenhost.h"
-#include "common/ui/screennavigator.h"
 #include "common/ui/twips.h"
 #include "common/ui/windowscolour.h"
 #include "dialogtexts/dialogtextfiles.h"
-#include "settings/foldertable.h"
-#include "settings/ui/opendocument.h"
+#include "dialogtexts/missingfilequestion.h"
+#include "screenframe/ui/opendocument.h"
+#include "screenframe/ui/screenhost.h"
+#include "screenframe/ui/screennavigator.h"
+#include "session/session.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -40,15 +41,6 @@ constexpr quint32 kLightYellow = 0xC0FFFF;
 constexpr quint32 kLightRed = 0x8080FF;
 constexpr quint32 kRed = 0x0000FF;
 constexpr quint32 kBlue = 0xFF0000;
-
-const QString kGerman = QStringLiteral(".GER");
-const QString kEnglish = QStringLiteral(".ENG");
-
-bool isMultiUser(const UserList &users)
-{
-    const auto *mode = std::get_if<qint16>(&users.MultiUserMode);
-    return mode && *mode == 1;
-}
 
 } // namespace
 
@@ -189,7 +181,7 @@ void StartMenue::fillLanguageChoice()
 {
     m_language->clear();
     m_language->addItems({text(14), text(15)});
-    m_language->setCurrentIndex(session().state.LanguageSuffix == kEnglish ? 1 : 0);
+    m_language->setCurrentIndex(session().state.LanguageSuffix == kEnglishSuffix ? 1 : 0);
 }
 
 // Item k is FirmFolderIndex k + 1: the sample folder, then QZ_FIRM01 .. QZ_FIRM10,
@@ -203,7 +195,7 @@ void StartMenue::fillFirmFolderChoice()
         m_firmFolder->addItem(QStringLiteral("QZ_FIRM%1 - ").arg(folder, 2, 10, QLatin1Char('0'))
                               + state.FolderDescription[folder]);
     if (state.FirmFolderIndex == 0)
-        state.FirmFolderIndex = 2;
+        state.FirmFolderIndex = kFirm01FolderIndex;
     m_firmFolder->setCurrentIndex(state.FirmFolderIndex - 1);
 }
 
@@ -222,7 +214,7 @@ void StartMenue::fillStatusGrid()
     cells.setTextColour(CellRange(1, 2, 1, kStateColumn), windowsColour(kBlue));
     cells.setAlignment(CellRange(1, 2, 1, kStateColumn), Qt::AlignCenter);
 
-    const bool multiUser = isMultiUser(s.users);
+    const bool multiUser = IsMultiUser(s.users);
     setStatusRow(2, s.texts.text(u"C04", 20) + QStringLiteral(" (max. user =%1)").arg(s.users.UserCount), multiUser);
     setStatusRow(3, a01(79), config.AngebotsNummerVergabe == 1);
     setStatusRow(4, a01(80), config.GKKaufteileIndividuell == 1);
@@ -252,7 +244,7 @@ void StartMenue::firmFolderChosen(int item)
     state.FirmFolderIndex = qint16(item + 1);
     SelectFirmFolder(state);
     if (state.LanguageSuffix.isEmpty())
-        state.LanguageSuffix = kGerman;
+        state.LanguageSuffix = kGermanSuffix;
     reloadFirmTexts();
 }
 
@@ -261,9 +253,9 @@ void StartMenue::languageChosen(int item)
     if (m_loading || item < 0)
         return;
     ProgramState &state = session().state;
-    state.LanguageSuffix = item == 1 ? kEnglish : kGerman;
+    state.LanguageSuffix = item == 1 ? kEnglishSuffix : kGermanSuffix;
     if (const QString error = WriteFolderTable(state); !error.isEmpty())
-        host().prompter.inform(QStringLiteral("TARVIN-Error"),
+        host().prompter.inform(kErrorTitle,
                                QStringLiteral("The dialog language could not be stored for the next start.\n%1")
                                    .arg(error),
                                PromptIcon::Critical);
@@ -277,7 +269,7 @@ void StartMenue::reloadFirmTexts()
 {
     Session &s = session();
     LoadDialogTexts(s.state, s.texts, s.config);
-    ReadCalcConfigForFirm(s.state, s.config, s.texts, host().prompter);
+    ReadCalcConfigForFirm(s.state, s.config, MissingConfigFileQuestion(s.texts), host().prompter);
     m_mainWindow.showFirmFolderCaption();
     refresh();
     m_mainWindow.setMenuCaptions();

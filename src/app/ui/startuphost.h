@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/mainmenus.h"
+#include "screenframe/ui/mainmenus.h"
 
 class QMdiArea;
 

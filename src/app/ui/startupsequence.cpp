@@ -4,13 +4,14 @@
 #include "programmanmeldung.h"
 #include "startuphost.h"
 
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/datapath.h"
+#include "common/foldertable.h"
 #include "common/numberform.h"
 #include "common/prompter.h"
 #include "dialogtexts/dialogtextfiles.h"
-#include "settings/foldertable.h"
+#include "dialogtexts/missingfilequestion.h"
+#include "session/session.h"
 #include "settings/textscrambler.h"
 
 #include <QDir>
@@ -27,7 +28,6 @@ constexpr quint32 kNoticeFormColour = 0xFFC0C0;
 constexpr float kSecondsPerDay = 86400;
 constexpr int kCancelled = 0;
 constexpr int kStartFailed = 1;
-const QString kGerman = QStringLiteral(".GER");
 
 float secondsSinceMidnight()
 {
@@ -45,7 +45,7 @@ QString durationText(float seconds)
 // installation's alphabets the program cannot be opened at all.
 void reportInstallationSettings(Prompter &prompter, const QString &error)
 {
-    prompter.inform(QStringLiteral("TARVIN-Error"),
+    prompter.inform(kErrorTitle,
                     QStringLiteral("Program configuration was not successful - the installation settings "
                                    "cannot be used:\n")
                         + error,
@@ -57,7 +57,7 @@ void makeUserDataFolder(const ProgramState &state, Prompter &prompter)
 {
     const QString folder = DataPath::toNative(state.DataRoot + QStringLiteral("QZ_USERDATASAVE"));
     if (!QDir().mkpath(folder)) {
-        prompter.inform(QStringLiteral("TARVIN-Hinweis"),
+        prompter.inform(kNoticeTitle,
                         QStringLiteral("%1: the folder cannot be created").arg(QDir::toNativeSeparators(folder)),
                         PromptIcon::Warning);
     }
@@ -69,7 +69,7 @@ void reportPasswordProblems(Prompter &prompter, const QStringList &problems)
 {
     if (problems.isEmpty())
         return;
-    prompter.inform(QStringLiteral("TARVIN-Hinweis"),
+    prompter.inform(kNoticeTitle,
                     QStringLiteral("The password table could not be read or written as it should:\n")
                         + problems.join('\n'),
                     PromptIcon::Warning);
@@ -95,7 +95,7 @@ void StartupSequence::noticeLoad()
     state.FormColour = kNoticeFormColour;
     ReadFolderTable(state);
     if (state.LanguageSuffix.isEmpty())
-        state.LanguageSuffix = kGerman;
+        state.LanguageSuffix = kGermanSuffix;
     m_notice->showLanguage(state.LanguageSuffix);
     connect(m_notice, &Lizenzhinweis::languageChosen, this, &StartupSequence::noticeLanguageChosen);
     connect(m_notice, &Lizenzhinweis::confirmed, this, &StartupSequence::noticeConfirm);
@@ -184,7 +184,7 @@ void StartupSequence::loginAccepted()
     state.FirmFolderIndex = kFirm01;
     SelectFirmFolder(state);
     m_host.showFirmFolderCaption();
-    ReadCalcConfigForFirm(state, m_session.config, m_session.texts, m_prompter);
+    ReadCalcConfigForFirm(state, m_session.config, MissingConfigFileQuestion(m_session.texts), m_prompter);
     ReadDialogBlocks(state, m_session.texts);
     ReadConfigModuleSettings(state, m_session.moduleSettings);
     m_login->done(QDialog::Accepted);

@@ -1,17 +1,17 @@
 #include "c200ftconfigscreen.h"
 
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "calcconfig/zrnlink.h"
+#include "common/foldertable.h"
+#include "common/gridseparators.h"
 #include "common/numberform.h"
 #include "common/prompter.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
-#include "common/ui/gridseparators.h"
-#include "common/ui/screenhost.h"
 #include "common/ui/twips.h"
-#include "settings/foldertable.h"
-#include "settings/ui/helppanelwindow.h"
+#include "screenframe/ui/helppanelwindow.h"
+#include "screenframe/ui/screenhost.h"
+#include "session/session.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calcconfig/ui/configgridscreen.h"
 #include "common/memberref.h"
+#include "screenframe/ui/configgridscreen.h"
 
 #include <QHash>
 #include <QStringList>

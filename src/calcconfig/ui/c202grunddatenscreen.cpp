@@ -1,10 +1,10 @@
 #include "c202grunddatenscreen.h"
 
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
-#include "common/ui/screenhost.h"
+#include "screenframe/ui/screenhost.h"
+#include "session/session.h"
 
 namespace tarvin {
 

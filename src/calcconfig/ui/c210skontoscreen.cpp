@@ -1,16 +1,16 @@
 #include "c210skontoscreen.h"
 
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
+#include "common/gridseparators.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
-#include "common/ui/gridseparators.h"
-#include "common/ui/screenhost.h"
 #include "common/ui/twips.h"
+#include "screenframe/ui/helppanelwindow.h"
+#include "screenframe/ui/opendocument.h"
+#include "screenframe/ui/screenhost.h"
+#include "session/session.h"
 #include "settings/textscrambler.h"
 #include "settings/userlist.h"
-#include "settings/ui/helppanelwindow.h"
-#include "settings/ui/opendocument.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include "common/memberref.h"
 #include "common/ui/columnwidth.h"
-#include "common/ui/screen.h"
+#include "screenframe/ui/screen.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
 #include "optostreldialog.h"
 
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
-#include "common/ui/screenhost.h"
 #include "common/ui/twips.h"
+#include "screenframe/ui/screenhost.h"
+#include "session/session.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/screen.h"
+#include "screenframe/ui/screen.h"
 
 class QRadioButton;
 

@@ -1,6 +1,6 @@
 #include "zusatzkostenart.h"
 
-#include "app/session.h"
+#include "session/session.h"
 
 namespace tarvin {
 

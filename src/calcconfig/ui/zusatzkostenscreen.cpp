@@ -1,11 +1,11 @@
 #include "zusatzkostenscreen.h"
 
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/numberform.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
-#include "common/ui/screenhost.h"
+#include "screenframe/ui/screenhost.h"
+#include "session/session.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>

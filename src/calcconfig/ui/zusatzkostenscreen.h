@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calcconfig/ui/configgridscreen.h"
 #include "calcconfig/ui/zusatzkostenart.h"
+#include "screenframe/ui/configgridscreen.h"
 
 namespace tarvin {
 

@@ -1,7 +1,7 @@
 #include "cellroles.h"
 
+#include "common/gridseparators.h"
 #include "gridmodel.h"
-#include "gridseparators.h"
 
 namespace tarvin::CellRoles {
 

@@ -1,6 +1,6 @@
 #include "celltype.h"
 
-#include "gridseparators.h"
+#include "common/gridseparators.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "celltype.h"
-#include "gridseparators.h"
+#include "common/gridseparators.h"
 
 #include <QFont>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gridseparators.h"
+#include "common/gridseparators.h"
 
 #include <QValidator>
 

@@ -1,15 +1,15 @@
 #include "c400configtextescreen.h"
 
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/numberform.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
-#include "common/ui/mainmenus.h"
-#include "common/ui/screenhost.h"
 #include "common/ui/screentoolbar.h"
 #include "dialogtexts/dialogtexttable.h"
 #include "dialogtexts/standardtexttransfer.h"
+#include "screenframe/ui/mainmenus.h"
+#include "screenframe/ui/screenhost.h"
+#include "session/session.h"
 
 #include <QLineEdit>
 

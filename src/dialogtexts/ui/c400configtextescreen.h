@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calcconfig/ui/configgridscreen.h"
+#include "screenframe/ui/configgridscreen.h"
 
 class QLineEdit;
 

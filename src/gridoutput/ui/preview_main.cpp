@@ -1,16 +1,16 @@
 #include "preview_main.h"
 
-#include "app/programstate.h"
 #include "common/datapath.h"
+#include "common/programstate.h"
 #include "common/ui/messageboxprompter.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "gridoutput/printchoice.h"
 #include "gridoutput/screenprintprofile.h"
-#include "gridoutput/zoomlist.h"
 #include "gridoutput/ui/preview_pagesetup.h"
 #include "gridoutput/ui/preview_printdlg.h"
 #include "gridoutput/ui/previewpageview.h"
 #include "gridoutput/ui/printfont.h"
+#include "gridoutput/zoomlist.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "c100projektverwaltungscreen.h"
 
-#include "app/session.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
 #include "common/ui/screentoolbar.h"
+#include "session/session.h"
 
 namespace tarvin {
 

@@ -1,6 +1,6 @@
 #include "c101baugruppenverwaltungscreen.h"
 
-#include "app/session.h"
+#include "session/session.h"
 
 namespace tarvin {
 

@@ -1,10 +1,10 @@
 #include "c150einblattsetupscreen.h"
 
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
-#include "common/ui/screenhost.h"
 #include "common/ui/windowscolour.h"
-#include "settings/ui/opendocument.h"
+#include "screenframe/ui/opendocument.h"
+#include "screenframe/ui/screenhost.h"
+#include "session/session.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

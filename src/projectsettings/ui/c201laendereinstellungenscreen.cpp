@@ -1,13 +1,13 @@
 #include "c201laendereinstellungenscreen.h"
 
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/numberform.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
-#include "common/ui/screenhost.h"
-#include "settings/ui/helppanelwindow.h"
-#include "settings/ui/opendocument.h"
+#include "screenframe/ui/helppanelwindow.h"
+#include "screenframe/ui/opendocument.h"
+#include "screenframe/ui/screenhost.h"
+#include "session/session.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

@@ -1,13 +1,13 @@
 #include "datafieldscreen.h"
 
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/prompter.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
-#include "common/ui/screenhost.h"
 #include "dialogtexts/standardtexttransfer.h"
-#include "settings/ui/opendocument.h"
+#include "screenframe/ui/opendocument.h"
+#include "screenframe/ui/screenhost.h"
+#include "session/session.h"
 
 #include <QLayout>
 

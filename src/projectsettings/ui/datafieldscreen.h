@@ -2,8 +2,8 @@
 
 #include "common/memberref.h"
 #include "common/ui/columnwidth.h"
-#include "common/ui/screen.h"
 #include "gridoutput/ui/gridprintout.h"
+#include "screenframe/ui/screen.h"
 
 #include <QColor>
 #include <QStringList>

@@ -1,14 +1,14 @@
 #include "c04benutzerkontenscreen.h"
 
-#include "app/session.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
-#include "common/ui/screenhost.h"
 #include "common/ui/windowscolour.h"
 #include "gridoutput/screenprintprofile.h"
 #include "gridoutput/ui/gridprinter.h"
 #include "gridoutput/ui/preview_main.h"
-#include "settings/ui/opendocument.h"
+#include "screenframe/ui/opendocument.h"
+#include "screenframe/ui/screenhost.h"
+#include "session/session.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,16 +50,6 @@ int gridRow(int user)
     return user + C04BenutzerkontenScreen::kHeadingRows;
 }
 
-// Rights and the multi-user mode are variants of the user file: empty, a number or a text.
-int numberOf(const VariantValue &value)
-{
-    if (const auto *number = std::get_if<qint16>(&value))
-        return *number;
-    if (const auto *text = std::get_if<QString>(&value))
-        return text->trimmed().toInt();
-    return 0;
-}
-
 } // namespace
 
 C04BenutzerkontenScreen::C04BenutzerkontenScreen(Session &session, ScreenHost &host)
@@ -99,7 +89,7 @@ UserList &C04BenutzerkontenScreen::users() const
 
 bool C04BenutzerkontenScreen::multiUser() const
 {
-    return numberOf(users().MultiUserMode) == 1;
+    return IsMultiUser(users());
 }
 
 // Above the grid: the characters a user text may hold, then the list's controls.
@@ -227,7 +217,7 @@ void C04BenutzerkontenScreen::fillUserRow(int user)
     cells.setText(row, 2, stored.UserField2);
     cells.setText(row, 3, stored.UserName);
     for (int folder = 1; folder <= kFolders; ++folder) {
-        const int rights = numberOf(stored.UserRights[folder]);
+        const int rights = VariantNumber(stored.UserRights[folder]);
         for (int right = 0; right < 3; ++right)
             cells.setChecked(row, rightColumn(folder, right), rights > right);
         cells.setBackColour({row, rightColumn(folder, 0), row, rightColumn(folder, 2)},
@@ -309,7 +299,7 @@ void C04BenutzerkontenScreen::toolbarKeyPressed(const QString &key)
 bool C04BenutzerkontenScreen::confirmed(const QString &question) const
 {
     PromptMessage message;
-    message.title = QStringLiteral("TARVIN-Hinweis");
+    message.title = kNoticeTitle;
     message.text = question;
     message.buttons = PromptButtons::YesNo;
     message.icon = PromptIcon::Question;

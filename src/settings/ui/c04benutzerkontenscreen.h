@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/ui/screen.h"
 #include "gridoutput/gridprintsettings.h"
 #include "gridoutput/printrequest.h"
+#include "screenframe/ui/screen.h"
 #include "settings/userlist.h"
 
 #include <memory>

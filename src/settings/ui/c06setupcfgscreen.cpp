@@ -1,11 +1,11 @@
 #include "c06setupcfgscreen.h"
 
-#include "app/session.h"
 #include "common/ui/imagelist.h"
-#include "common/ui/screenhost.h"
+#include "screenframe/ui/opendocument.h"
+#include "screenframe/ui/screenhost.h"
+#include "session/session.h"
 #include "settings/passwordtable.h"
 #include "settings/textscrambler.h"
-#include "settings/ui/opendocument.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

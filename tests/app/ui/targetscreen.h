@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ui/startform.h"
-#include "common/ui/screen.h"
-#include "common/ui/screenhost.h"
+#include "screenframe/ui/screen.h"
+#include "screenframe/ui/screenhost.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,5 +1,5 @@
-#include "app/programstate.h"
 #include "app/ui/lizenzhinweis.h"
+#include "common/programstate.h"
 #include "common/ui/twips.h"
 
 #include "widgetlookup.h"

@@ -1,8 +1,8 @@
-#include "app/datatreeinstaller.h"
-#include "app/session.h"
 #include "app/ui/programmanmeldung.h"
 #include "common/scriptedprompter.h"
 #include "dialogtexts/dialogtextfiles.h"
+#include "session/datatreeinstaller.h"
+#include "session/session.h"
 
 #include "testdataroot.h"
 #include "widgetlookup.h"

@@ -1,5 +1,6 @@
 #include "app/ui/startform.h"
 #include "app/ui/startmenue.h"
+#include "dialogtexts/missingfilequestion.h"
 
 #include "installedsession.h"
 #include "targetscreen.h"
@@ -104,7 +105,7 @@ void TestStartForm::loadLanguage(const QString &suffix)
     Session &session = m_installed->session;
     session.state.LanguageSuffix = suffix;
     LoadDialogTexts(session.state, session.texts, session.config);
-    ReadCalcConfig(session.state, session.config, session.texts, m_installed->prompter);
+    ReadCalcConfig(session.state, session.config, MissingConfigFileQuestion(session.texts), m_installed->prompter);
 }
 
 void TestStartForm::windowAndArea()

@@ -1,14 +1,15 @@
-#include "app/datatreeinstaller.h"
 #include "app/exitconfirmation.h"
-#include "app/session.h"
 #include "app/ui/lizenzhinweis.h"
 #include "app/ui/programmanmeldung.h"
 #include "app/ui/startuphost.h"
 #include "app/ui/startupsequence.h"
 #include "calcconfig/calcconfigfiles.h"
+#include "common/foldertable.h"
 #include "common/scriptedprompter.h"
 #include "dialogtexts/dialogtextfiles.h"
-#include "settings/foldertable.h"
+#include "dialogtexts/missingfilequestion.h"
+#include "session/datatreeinstaller.h"
+#include "session/session.h"
 
 #include "testdataroot.h"
 #include "widgetlookup.h"
@@ -450,7 +451,7 @@ void TestStartupSequence::loginSelectsFirm01WhateverWasUsedLast()
     Session firm01;
     firm01.state = m_session.state;
     ScriptedPrompter silent;
-    QVERIFY(ReadCalcConfig(firm01.state, firm01.config, m_session.texts, silent).problems.isEmpty());
+    QVERIFY(ReadCalcConfig(firm01.state, firm01.config, MissingConfigFileQuestion(m_session.texts), silent).problems.isEmpty());
     QVERIFY(m_session.config == firm01.config);
     QCOMPARE(m_session.moduleSettings.EditMode, 2.0);
 }

@@ -1,5 +1,5 @@
 #include "calcconfig/ui/c202grunddatenscreen.h"
-#include "settings/ui/helppanelwindow.h"
+#include "screenframe/ui/helppanelwindow.h"
 
 #include "configscreenbench.h"
 

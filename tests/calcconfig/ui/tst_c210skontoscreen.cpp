@@ -1,10 +1,10 @@
 #include "calcconfig/calcconfigmembers.h"
 #include "calcconfig/ui/c210skontoscreen.h"
+#include "screenframe/ui/helppanelwindow.h"
 #include "settings/helppanel.h"
 #include "settings/installationsettings.h"
 #include "settings/textscrambler.h"
 #include "settings/userlist.h"
-#include "settings/ui/helppanelwindow.h"
 
 #include "configscreenbench.h"
 

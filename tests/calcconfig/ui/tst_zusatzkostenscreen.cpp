@@ -1,7 +1,7 @@
 #include "calcconfig/calcconfigmembers.h"
 #include "calcconfig/ui/zusatzkostenscreen.h"
+#include "screenframe/ui/helppanelwindow.h"
 #include "settings/helppanel.h"
-#include "settings/ui/helppanelwindow.h"
 
 #include "configscreenbench.h"
 

@@ -1,4 +1,5 @@
 #include "calcconfig/calcconfig.h"
+#include "calcconfig/configgridseparators.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
 
@@ -220,7 +221,7 @@ void TestGridCells::numberInGridSeparators()
     QLocale::setDefault(QLocale(locale));
     CalcConfig config = germanSeparators();
     config.SpezielleGridVorgaben = special ? 1 : 0;
-    m_grid->setSeparators(GridSeparators::forConfig(config));
+    m_grid->setSeparators(ConfigGridSeparators(config));
     GridModel &cells = m_grid->cells();
     cells.setCellType({3, 2}, CellType::number(2, true));
 
@@ -513,7 +514,7 @@ void TestGridCells::separatorsReshowNumbers()
     cells.setCellType({3, 3}, CellType::number(2, true));
     QVERIFY(cells.setNumber(3, 3, 123456.78));
     QCOMPARE(cells.text(3, 3), QStringLiteral("123,456.78"));
-    m_grid->setSeparators(GridSeparators::forConfig(germanSeparators()));
+    m_grid->setSeparators(ConfigGridSeparators(germanSeparators()));
     QCOMPARE(cells.text(3, 3), QStringLiteral("123.456,78"));
     QCOMPARE(at(*m_grid, 3, 3).data(Qt::EditRole).toString(), QStringLiteral("123456,78"));
     QVERIFY(cells.setText(3, 3, QStringLiteral("1,5")));

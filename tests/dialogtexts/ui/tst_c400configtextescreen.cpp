@@ -2,7 +2,7 @@
 #include "dialogtexts/dialogtexttable.h"
 #include "dialogtexts/ui/c400configtextescreen.h"
 #include "gridoutput/pageheader.h"
-#include "settings/ui/helppanelwindow.h"
+#include "screenframe/ui/helppanelwindow.h"
 
 #include "configscreenbench.h"
 

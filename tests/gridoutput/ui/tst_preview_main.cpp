@@ -1,5 +1,4 @@
-#include "app/datatreeinstaller.h"
-#include "app/programstate.h"
+#include "common/programstate.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "dialogtexts/dialogtextfiles.h"
 #include "gridoutput/standardheader.h"
@@ -10,6 +9,7 @@
 #include "gridoutput/ui/previewpageview.h"
 #include "modalanswers.h"
 #include "pdftext.h"
+#include "session/datatreeinstaller.h"
 #include "widgetlookup.h"
 
 #include <QComboBox>

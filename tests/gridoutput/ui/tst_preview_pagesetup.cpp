@@ -1,10 +1,10 @@
-#include "app/datatreeinstaller.h"
-#include "app/programstate.h"
+#include "common/programstate.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "dialogtexts/dialogtextfiles.h"
 #include "gridoutput/gridprintsettings.h"
 #include "gridoutput/printrequest.h"
 #include "gridoutput/ui/preview_pagesetup.h"
+#include "session/datatreeinstaller.h"
 
 #include "widgetlookup.h"
 

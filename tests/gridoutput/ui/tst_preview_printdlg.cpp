@@ -1,8 +1,8 @@
-#include "app/datatreeinstaller.h"
-#include "app/programstate.h"
+#include "common/programstate.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "dialogtexts/dialogtextfiles.h"
 #include "gridoutput/ui/preview_printdlg.h"
+#include "session/datatreeinstaller.h"
 
 #include "widgetlookup.h"
 

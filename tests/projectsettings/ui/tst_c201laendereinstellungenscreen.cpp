@@ -3,7 +3,7 @@
 #include "common/ui/gridmodel.h"
 #include "common/ui/screentoolbar.h"
 #include "projectsettings/ui/c201laendereinstellungenscreen.h"
-#include "settings/ui/helppanelwindow.h"
+#include "screenframe/ui/helppanelwindow.h"
 
 #include "configscreenbench.h"
 

@@ -1,9 +1,9 @@
+#include "common/foldertable.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
 #include "common/ui/screentoolbar.h"
-#include "settings/foldertable.h"
+#include "screenframe/ui/helppanelwindow.h"
 #include "settings/ui/c05projektfolderconfigscreen.h"
-#include "settings/ui/helppanelwindow.h"
 
 #include "screenbench.h"
 

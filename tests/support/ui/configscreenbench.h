@@ -5,6 +5,7 @@
 #include "common/ui/gridmodel.h"
 #include "common/ui/screentoolbar.h"
 #include "common/ui/twips.h"
+#include "dialogtexts/missingfilequestion.h"
 #include "gridoutput/ui/preview_main.h"
 #include "installedsession.h"
 #include "modalanswers.h"
@@ -70,7 +71,7 @@ struct ConfigScreenBench
     {
         CalcConfig fresh;
         ScriptedPrompter prompter;
-        const CalcConfigReadResult result = ReadCalcConfig(bench.session.state, fresh, bench.session.texts, prompter);
+        const CalcConfigReadResult result = ReadCalcConfig(bench.session.state, fresh, MissingConfigFileQuestion(bench.session.texts), prompter);
         if (!result.problems.isEmpty())
             qWarning() << result.problems;
         return fresh;

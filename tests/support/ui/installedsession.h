@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/datatreeinstaller.h"
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
+#include "common/foldertable.h"
 #include "common/scriptedprompter.h"
 #include "dialogtexts/dialogtextfiles.h"
+#include "dialogtexts/missingfilequestion.h"
+#include "session/datatreeinstaller.h"
+#include "session/session.h"
 #include "settings/configmodulesettings.h"
-#include "settings/foldertable.h"
 #include "testdataroot.h"
 
 #include <QCryptographicHash>
@@ -37,7 +38,7 @@ public:
         state.FirmFolderIndex = 2;
         SelectFirmFolder(state);
         LoadDialogTexts(state, session.texts, session.config);
-        ReadCalcConfig(state, session.config, session.texts, prompter);
+        ReadCalcConfig(state, session.config, MissingConfigFileQuestion(session.texts), prompter);
         ReadConfigModuleSettings(state, session.moduleSettings);
         prompter.clear();
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/session.h"
 #include "common/scriptedprompter.h"
-#include "common/ui/mainmenus.h"
-#include "common/ui/screen.h"
-#include "common/ui/screenhost.h"
-#include "common/ui/screennavigator.h"
+#include "screenframe/ui/mainmenus.h"
+#include "screenframe/ui/screen.h"
+#include "screenframe/ui/screenhost.h"
+#include "screenframe/ui/screennavigator.h"
+#include "session/session.h"
 #include "testdataroot.h"
 
 #include <QDir>

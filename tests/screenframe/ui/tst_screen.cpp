@@ -1,13 +1,13 @@
-#include "app/session.h"
 #include "common/scriptedprompter.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
-#include "common/ui/mainmenus.h"
-#include "common/ui/screen.h"
-#include "common/ui/screenhost.h"
-#include "common/ui/screennavigator.h"
 #include "common/ui/screentoolbar.h"
 #include "common/ui/twips.h"
+#include "screenframe/ui/mainmenus.h"
+#include "screenframe/ui/screen.h"
+#include "screenframe/ui/screenhost.h"
+#include "screenframe/ui/screennavigator.h"
+#include "session/session.h"
 
 #include "screenbench.h"
 

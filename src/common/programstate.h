@@ -6,6 +6,13 @@
 
 namespace tarvin {
 
+// The two values of LanguageSuffix: the dialog languages German and English.
+inline constexpr QLatin1StringView kGermanSuffix{".GER"};
+inline constexpr QLatin1StringView kEnglishSuffix{".ENG"};
+
+// FirmFolderIndex of QZ_FIRM01: the folder the program starts in and falls back to.
+inline constexpr qint16 kFirm01FolderIndex = 2;
+
 // The process-wide state that every screen reads. Each field is written only by
 // the operations that own it (named beside it).
 struct ProgramState
@@ -26,7 +33,7 @@ struct ProgramState
     int GridFontSize = 2;        // 0, 1 or 2
 
     // The active firm folder (SelectFirmFolder): 1 = QZ_SAMPLES, 2..11 = QZ_FIRM01..10.
-    qint16 FirmFolderIndex = 2;
+    qint16 FirmFolderIndex = kFirm01FolderIndex;
     QString FirmFolderPath;      // DataRoot + folder name, no trailing backslash
     QString MasterDatabase;
     QString ProjectDatabase;

@@ -1,7 +1,5 @@
 #include "gridseparators.h"
 
-#include "calcconfig/calcconfig.h"
-
 #include <algorithm>
 
 namespace tarvin {
@@ -14,19 +12,6 @@ GridSeparators::GridSeparators(QChar decimal, QChar thousands)
 GridSeparators GridSeparators::regional(const QLocale &locale)
 {
     return {locale.decimalPoint().front(), locale.groupSeparator().front()};
-}
-
-GridSeparators GridSeparators::forConfig(const CalcConfig &config, const QLocale &locale)
-{
-    GridSeparators separators = regional(locale);
-    if (config.SpezielleGridVorgaben != 1)
-        return separators;
-    const QString decimal = MemberText(&config.Dezimaltrennung);
-    if (!decimal.isEmpty())
-        separators.m_decimal = decimal.front();
-    if (!config.TausenderTrennung.isEmpty())
-        separators.m_thousands = config.TausenderTrennung.front();
-    return separators;
 }
 
 QString GridSeparators::format(double value, int decimals, bool grouping) const

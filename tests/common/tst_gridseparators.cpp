@@ -1,5 +1,5 @@
 #include "calcconfig/calcconfig.h"
-#include "common/ui/gridseparators.h"
+#include "calcconfig/configgridseparators.h"
 
 #include <QTest>
 
@@ -59,7 +59,7 @@ void TestGridSeparators::forConfig()
     config.SpezielleGridVorgaben = special;
     config.Dezimaltrennung = decimal;
     config.TausenderTrennung = thousands;
-    const GridSeparators separators = GridSeparators::forConfig(config, QLocale(locale));
+    const GridSeparators separators = ConfigGridSeparators(config, QLocale(locale));
     QCOMPARE(separators.decimal(), expectedDecimal);
     QCOMPARE(separators.thousands(), expectedThousands);
 }

@@ -3,7 +3,7 @@
 #include "common/datafile.h"
 #include "common/linefilewriter.h"
 #include "common/linetext.h"
-#include "settings/trackedlinereader.h"
+#include "common/trackedlinereader.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,7 +11,6 @@
 namespace tarvin {
 namespace {
 
-constexpr qint16 kDefaultFirmFolderIndex = 2;
 // "folder 01: " before each description.
 constexpr qsizetype kDescriptionPrefixLength = 11;
 
@@ -60,7 +59,7 @@ const IndexedArray<FirmFolder, 1, 11> &FirmFolderTable()
 void SelectFirmFolder(ProgramState &state)
 {
     if (!FirmFolderTable().contains(state.FirmFolderIndex))
-        state.FirmFolderIndex = kDefaultFirmFolderIndex;
+        state.FirmFolderIndex = kFirm01FolderIndex;
     const FirmFolder &folder = FirmFolderTable()[state.FirmFolderIndex];
     state.TitlePrefix = QStringLiteral("TARVIN\u00AE/BRESOL-FT-") + state.VersionText + QLatin1Char(' ');
     state.FirmFolderPath = state.DataRoot + folder.FolderName;

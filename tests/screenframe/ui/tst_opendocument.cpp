@@ -1,4 +1,4 @@
-#include "settings/ui/opendocument.h"
+#include "screenframe/ui/opendocument.h"
 
 #include "testdataroot.h"
 

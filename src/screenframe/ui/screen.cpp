@@ -1,15 +1,15 @@
 #include "screen.h"
 
-#include "grid.h"
-#include "gridseparators.h"
-#include "mainmenus.h"
-#include "screenhost.h"
-#include "screennavigator.h"
-#include "screentoolbar.h"
-#include "windowscolour.h"
+#include "calcconfig/configgridseparators.h"
+#include "common/ui/grid.h"
+#include "common/ui/screentoolbar.h"
+#include "common/ui/windowscolour.h"
+#include "screenframe/ui/mainmenus.h"
+#include "screenframe/ui/screenhost.h"
+#include "screenframe/ui/screennavigator.h"
 
-#include "app/session.h"
 #include "common/prompter.h"
+#include "session/session.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -104,7 +104,7 @@ Grid *Screen::createGrid(const QString &name, const std::array<qreal, 3> &sizes)
 {
     auto *grid = new Grid(name, this);
     grid->setFontPointSize(Grid::fontPointSize(m_session.state.GridFontSize, sizes));
-    grid->setSeparators(GridSeparators::forConfig(m_session.config));
+    grid->setSeparators(ConfigGridSeparators(m_session.config));
     return grid;
 }
 
@@ -155,7 +155,7 @@ bool Screen::reportWriteFailure(const QString &error)
 {
     if (error.isEmpty())
         return true;
-    m_host.prompter.inform(QStringLiteral("TARVIN-Error"),
+    m_host.prompter.inform(kErrorTitle,
                            QStringLiteral("The file could not be saved; it keeps its previous content.\n%1")
                                .arg(error),
                            PromptIcon::Critical);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ui/screen.h"
 #include "gridoutput/ui/gridprintout.h"
+#include "screenframe/ui/screen.h"
 
 namespace tarvin {
 

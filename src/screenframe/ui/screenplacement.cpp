@@ -1,6 +1,6 @@
 #include "screenplacement.h"
 
-#include "twips.h"
+#include "common/ui/twips.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/programstate.h"
 #include "common/indexedarray.h"
+#include "common/programstate.h"
 
 #include <QString>
 #include <QStringList>

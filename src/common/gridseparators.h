@@ -9,8 +9,6 @@
 
 namespace tarvin {
 
-struct CalcConfig;
-
 // The decimal and thousands separators with which a grid shows and reads numbers.
 class GridSeparators
 {
@@ -21,10 +19,6 @@ public:
 
     // The regional form: the separators of the locale.
     static GridSeparators regional(const QLocale &locale = QLocale());
-    // The separators every grid takes from the configuration: with
-    // SpezielleGridVorgaben 1 the first character of Dezimaltrennung and of
-    // TausenderTrennung, each only when it is not empty; the regional ones otherwise.
-    static GridSeparators forConfig(const CalcConfig &config, const QLocale &locale = QLocale());
 
     QChar decimal() const { return m_decimal; }
     QChar thousands() const { return m_thousands; }

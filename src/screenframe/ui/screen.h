@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screenplacement.h"
-#include "toolbarentry.h"
+#include "common/ui/toolbarentry.h"
+#include "screenframe/ui/screenplacement.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "screennavigator.h"
 
-#include "screen.h"
+#include "screenframe/ui/screen.h"
 
 namespace tarvin {
 

@@ -1,4 +1,4 @@
-#include "settings/ui/helppanelwindow.h"
+#include "screenframe/ui/helppanelwindow.h"
 
 #include "testdataroot.h"
 

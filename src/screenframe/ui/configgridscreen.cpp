@@ -1,10 +1,10 @@
 #include "configgridscreen.h"
 
-#include "app/session.h"
 #include "common/ui/grid.h"
-#include "common/ui/screenhost.h"
-#include "settings/ui/helppanelwindow.h"
-#include "settings/ui/opendocument.h"
+#include "screenframe/ui/helppanelwindow.h"
+#include "screenframe/ui/opendocument.h"
+#include "screenframe/ui/screenhost.h"
+#include "session/session.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/programstate.h"
 #include "calcconfig/calcconfig.h"
+#include "common/programstate.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "settings/configmodulesettings.h"
 #include "settings/installationsettings.h"

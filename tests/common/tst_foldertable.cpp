@@ -1,4 +1,4 @@
-#include "settings/foldertable.h"
+#include "common/foldertable.h"
 
 #include "common/windows1252.h"
 #include "testdataroot.h"

@@ -1,14 +1,14 @@
 #include "datatreeinstaller.h"
 
-#include "app/session.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "calcconfig/calcconfigmembers.h"
 #include "common/datafile.h"
+#include "common/foldertable.h"
 #include "common/windows1252.h"
 #include "demopricelists.h"
 #include "dialogtexts/dialogtextfiles.h"
 #include "masterdata/sqlscript.h"
-#include "settings/foldertable.h"
+#include "session/session.h"
 #include "settings/textscrambler.h"
 
 #include <QDir>
@@ -67,7 +67,7 @@ public:
         : m_directory(QDir(directory).absolutePath())
     {
         m_session.state.DataRoot = QDir::toNativeSeparators(m_directory) + QLatin1Char('\\');
-        m_session.state.LanguageSuffix = QStringLiteral(".GER");
+        m_session.state.LanguageSuffix = kGermanSuffix;
     }
 
     QString run()
