@@ -340,10 +340,17 @@ AssignmentResult AssignCalcConfigValue(CalcConfig &config, const QString &assign
     if (!found.error.isEmpty())
         return usageError(found.error);
     const QString value = assignment.mid(equals + 1);
-    if (!AssignMemberText(found.access.ref(config), value))
+    switch (AssignMemberValue(found.access.ref(config), value)) {
+    case ValueFit::Taken:
+        return {};
+    case ValueFit::NotANumber:
         return {AssignmentStatus::ValueError,
-                QStringLiteral("%1: the value %2 is outside the range of the member's type").arg(name, value)};
-    return {};
+                QStringLiteral("%1: the value \"%2\" is not a number in the form 12.5, -3 or 1E+16").arg(name, value)};
+    case ValueFit::OutOfRange:
+        break;
+    }
+    return {AssignmentStatus::ValueError,
+            QStringLiteral("%1: the value %2 is outside the range of the member's type").arg(name, value)};
 }
 
 } // namespace tarvin

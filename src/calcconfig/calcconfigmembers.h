@@ -70,7 +70,7 @@ MemberLookup FindCalcConfigMember(const MemberPath &path);
 enum class AssignmentStatus {
     Ok,
     UsageError, // no NAME=VALUE, an unknown member, field or index
-    ValueError, // the number does not fit the member's type
+    ValueError, // no number for a number member, or one that does not fit its type
 };
 
 struct AssignmentResult
@@ -81,8 +81,8 @@ struct AssignmentResult
 
 // One NAME=VALUE of `config set`: `Kalkulationsbasis=100`, `AngebotsNummerTeil[2]=ABC`,
 // `Waehrungsumrechnung[3].Faktor=1.5`, `IndividualDialogZeile[0][3]=Titel`. VALUE is
-// everything after the first "=", taken as a read of the files takes an item.
-// Nothing changes unless the result is Ok.
+// everything after the first "=", taken by AssignMemberValue: a number member takes
+// only a whole locale-independent number. Nothing changes unless the result is Ok.
 AssignmentResult AssignCalcConfigValue(CalcConfig &config, const QString &assignment);
 
 } // namespace tarvin

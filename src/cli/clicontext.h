@@ -35,6 +35,9 @@ struct CliCommand
     QString action;
     QString synopsis; // the arguments after group and action, for the usage text
     int (*run)(CliContext &context);
+    // Works on an installed data tree: refused before anything is read when the
+    // data root or its QZ_INIT is missing.
+    bool needsDataTree = true;
 };
 
 QList<CliCommand> settingsCommands();

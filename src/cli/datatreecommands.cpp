@@ -24,7 +24,7 @@ int initDataRoot(CliContext &context)
 
 QList<CliCommand> dataTreeCommands()
 {
-    return {{"init-data-root", "", "DIR", initDataRoot}};
+    return {{"init-data-root", "", "DIR", initDataRoot, false}};
 }
 
 } // namespace tarvin

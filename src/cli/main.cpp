@@ -3,10 +3,12 @@
 
 #include "clicontext.h"
 #include "cliprompter.h"
+#include "common/datapath.h"
 #include "common/foldertable.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -83,6 +85,19 @@ QString dataRootFrom(const GlobalOptions &options)
     return root;
 }
 
+// Without an installed tree every reader would fall back to its initial values,
+// ask questions without words and write a tree the administrator did not mean.
+QString missingDataTree(const QString &dataRoot)
+{
+    const QString native = dataRoot.isEmpty() ? QDir::currentPath() : DataPath::toNative(dataRoot);
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(QDir(native).absolutePath()));
+    if (!QFileInfo(native).isDir())
+        return QStringLiteral("%1: the data root does not exist").arg(folder);
+    if (!QFileInfo(DataPath::toNative(dataRoot + QStringLiteral("QZ_INIT"))).isDir())
+        return QStringLiteral("%1: the data root holds no QZ_INIT folder").arg(folder);
+    return {};
+}
+
 void openSession(Session &session, const GlobalOptions &options)
 {
     ProgramState &state = session.state;
@@ -120,9 +135,13 @@ int main(int argc, char *argv[])
         if (!command.action.isEmpty())
             arguments.removeFirst();
         Session session;
-        openSession(session, options);
         CliPrompter prompter(options.answer);
         CliContext context(session, prompter, arguments);
+        if (command.needsDataTree) {
+            if (const QString missing = missingDataTree(dataRootFrom(options)); !missing.isEmpty())
+                return context.fail(missing);
+            openSession(session, options);
+        }
         return command.run(context);
     }
     return printUsage(QStringLiteral("unknown command %1 %2").arg(group, action).trimmed());

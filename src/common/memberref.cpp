@@ -60,6 +60,28 @@ struct AssignFrom
     }
 };
 
+struct AssignTyped
+{
+    const QString &text;
+
+    template<typename Number>
+    ValueFit operator()(Number *target) const
+    {
+        const std::optional<double> number =
+            text.trimmed().isEmpty() ? std::optional<double>(0.0) : NumberForm::parseInvariant(text);
+        if (!number)
+            return ValueFit::NotANumber;
+        return AssignMemberNumber(target, *number) ? ValueFit::Taken : ValueFit::OutOfRange;
+    }
+    template<typename Text>
+        requires std::same_as<Text, QString> || std::same_as<Text, NumberOrText>
+    ValueFit operator()(Text *target) const
+    {
+        *target = text;
+        return ValueFit::Taken;
+    }
+};
+
 struct NumberOf
 {
     template<typename Number>
@@ -104,6 +126,11 @@ QString MemberText(ConstMemberRef member) { return std::visit(TextOf{}, member);
 bool AssignMemberText(MemberRef member, const QString &text)
 {
     return std::visit(AssignFrom{text}, member);
+}
+
+ValueFit AssignMemberValue(MemberRef member, const QString &text)
+{
+    return std::visit(AssignTyped{text}, member);
 }
 
 double MemberNumber(ConstMemberRef member) { return std::visit(NumberOf{}, member); }

@@ -48,6 +48,16 @@ QString MemberText(ConstMemberRef member);
 // when the number does not fit the member's type.
 bool AssignMemberText(MemberRef member, const QString &text);
 
+// How a value typed by an administrator fitted its member.
+enum class ValueFit { Taken, NotANumber, OutOfRange };
+
+// Assigns a value typed by an administrator, which must mean what it says: a
+// number member takes only a whole number in the locale-independent form (an empty
+// or blank text is 0), an integer member then its nearest integer (halves to even);
+// a text or number-or-text member takes the text as it is. The member is unchanged
+// unless the value was taken.
+ValueFit AssignMemberValue(MemberRef member, const QString &text);
+
 // The number a member holds; a text is read by the locale-independent prefix parser.
 double MemberNumber(ConstMemberRef member);
 

@@ -1,5 +1,7 @@
 #include "numberform.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -103,6 +105,22 @@ std::optional<double> parsePrefix(QStringView text)
         return negativeExponent ? std::optional<double>(0.0) : std::nullopt;
     if (result.ec != std::errc())
         return 0.0;
+    return value;
+}
+
+std::optional<double> parseInvariant(QStringView text)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE]([+-]?)\d+)?$)"));
+    const QString trimmed = text.trimmed().toString();
+    const QRegularExpressionMatch match = form.match(trimmed);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const std::string number = trimmed.startsWith(QLatin1Char('+')) ? trimmed.mid(1).toStdString()
+                                                                    : trimmed.toStdString();
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return match.captured(3) == QLatin1String("-") ? std::optional<double>(0.0) : std::nullopt;
     return value;
 }
 

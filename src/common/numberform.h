@@ -23,6 +23,12 @@ QString toInvariant(double value, NumberPrecision precision = NumberPrecision::D
 // Empty when the number is too large for a 64-bit float.
 std::optional<double> parsePrefix(QStringView text);
 
+// A whole text in the locale-independent form, blanks around it aside: an optional
+// sign, digits with at most one point, an optional exponent (12.5, -3, .7, 1E+16).
+// Empty for anything else ("12,5", "7.5 h", "abc", ""), and when the number is too
+// large for a 64-bit float.
+std::optional<double> parseInvariant(QStringView text);
+
 // Nearest integer, halves to the even neighbour; empty when outside the type.
 std::optional<qint16> toInt16(double value);
 std::optional<qint32> toInt32(double value);

@@ -133,8 +133,12 @@ void TestCalcConfigJson::assignment_data()
     QTest::addColumn<QJsonValue>("expected");
 
     QTest::newRow("number") << "Kalkulationsbasis=100" << "Kalkulationsbasis" << QList<int>{} << "" << QJsonValue(100);
-    QTest::newRow("number prefix") << "Kalkulationsbasis=12,5" << "Kalkulationsbasis" << QList<int>{} << "" << QJsonValue(12);
-    QTest::newRow("number without digits") << "Kalkulationsbasis=abc" << "Kalkulationsbasis" << QList<int>{} << "" << QJsonValue(0);
+    QTest::newRow("number with blanks around") << "Kalkulationsbasis= 12.5 " << "Kalkulationsbasis" << QList<int>{} << "" << QJsonValue(12.5);
+    QTest::newRow("signed number") << "Kalkulationsbasis=+3" << "Kalkulationsbasis" << QList<int>{} << "" << QJsonValue(3);
+    QTest::newRow("number with exponent") << "Kalkulationsbasis=-1.5E+2" << "Kalkulationsbasis" << QList<int>{} << "" << QJsonValue(-150);
+    QTest::newRow("fraction without leading zero") << "Kalkulationsbasis=.25" << "Kalkulationsbasis" << QList<int>{} << "" << QJsonValue(0.25);
+    QTest::newRow("empty number is 0") << "Kalkulationsbasis=" << "Kalkulationsbasis" << QList<int>{} << "" << QJsonValue(0);
+    QTest::newRow("blank number is 0") << "GewichtsEinheit=  " << "GewichtsEinheit" << QList<int>{} << "" << QJsonValue(0);
     QTest::newRow("integer rounds half to even") << "GewichtsEinheit=2.5" << "GewichtsEinheit" << QList<int>{} << "" << QJsonValue(2);
     QTest::newRow("int32") << "BegleitdatenReihenfolge[28]=-70000" << "BegleitdatenReihenfolge" << QList<int>{27} << "" << QJsonValue(-70000);
     QTest::newRow("text") << "AngebotsNummerTeil[2]=ABC" << "AngebotsNummerTeil" << QList<int>{1} << "" << QJsonValue("ABC");
@@ -193,6 +197,14 @@ void TestCalcConfigJson::failedAssignmentChangesNothing_data()
     QTest::newRow("int32 out of range") << "BegleitdatenReihenfolge[1]=3e9" << value;
     QTest::newRow("single out of range") << "Waehrungsumrechnung[1].Faktor=1e39" << value;
     QTest::newRow("number too large") << "Kalkulationsbasis=1e400" << value;
+    QTest::newRow("regional decimal comma") << "Kalkulationsbasis=12,5" << value;
+    QTest::newRow("letters") << "ZuschlagWert1=abc" << value;
+    QTest::newRow("number with a unit") << "StundenProTag=7.5 h" << value;
+    QTest::newRow("two points") << "Kalkulationsbasis=1.2.3" << value;
+    QTest::newRow("sign only") << "Kalkulationsbasis=-" << value;
+    QTest::newRow("exponent without digits") << "Kalkulationsbasis=1E" << value;
+    QTest::newRow("blank inside") << "GewichtsEinheit=1 2" << value;
+    QTest::newRow("integer from a text") << "GewichtsEinheit=zwei" << value;
 }
 
 void TestCalcConfigJson::failedAssignmentChangesNothing()

@@ -29,6 +29,8 @@ private slots:
     void configSetLandsInItsLine();
     void configSetRefusesWithoutWriting_data();
     void configSetRefusesWithoutWriting();
+    void missingDataRoot_data();
+    void missingDataRoot();
     void passwords();
     void dialogTextsInBothLanguages_data();
     void dialogTextsInBothLanguages();
@@ -184,19 +186,58 @@ void TestTarvinCfg::configSetRefusesWithoutWriting_data()
 {
     QTest::addColumn<QString>("assignment");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("unknown member") << "Kalkulationbasis=1" << 2;
-    QTest::newRow("index out of range") << "AngebotsNummerTeil[4]=x" << 2;
-    QTest::newRow("no value") << "Kalkulationsbasis" << 2;
-    QTest::newRow("int16 out of range") << "GewichtsEinheit=40000" << 1;
+    QTest::addColumn<QString>("said"); // in the message on stderr
+    QTest::newRow("unknown member") << "Kalkulationbasis=1" << 2 << "Kalkulationbasis";
+    QTest::newRow("index out of range") << "AngebotsNummerTeil[4]=x" << 2 << "AngebotsNummerTeil";
+    QTest::newRow("no value") << "Kalkulationsbasis" << 2 << "Kalkulationsbasis";
+    QTest::newRow("int16 out of range") << "GewichtsEinheit=40000" << 1 << "GewichtsEinheit";
+    QTest::newRow("regional decimal comma") << "ZuschlagWert1=12,5" << 1 << "ZuschlagWert1: the value \"12,5\"";
+    QTest::newRow("letters") << "ZuschlagWert1=abc" << 1 << "ZuschlagWert1: the value \"abc\"";
+    QTest::newRow("number with a unit") << "StundenProTag=7.5 h" << 1 << "StundenProTag: the value \"7.5 h\"";
 }
 
+// The assignment before the refused one is not written either.
 void TestTarvinCfg::configSetRefusesWithoutWriting()
 {
     QFETCH(QString, assignment);
     QFETCH(int, exitCode);
+    QFETCH(QString, said);
     const QByteArray before = treeBytes();
-    QCOMPARE(runOnTree({"config", "set", "Kalkulationsbasis=300", assignment}).exitCode, exitCode);
+    const Run set = runOnTree({"config", "set", "Kalkulationsbasis=300", assignment});
+    QCOMPARE(set.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(set.err).contains(said), set.err.constData());
     QVERIFY(treeBytes() == before);
+}
+
+// Every command but init-data-root needs a data root with QZ_INIT, and says which
+// folder it looked for before it reads or writes anything.
+void TestTarvinCfg::missingDataRoot_data()
+{
+    QTest::addColumn<QString>("folder"); // below the test's own folder; "" for none
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("no such folder, config show") << "nowhere" << QStringList{"config", "show"};
+    QTest::newRow("no such folder, config set") << "nowhere" << QStringList{"config", "set", "Kalkulationsbasis=1"};
+    QTest::newRow("no such folder, passwords set") << "nowhere" << QStringList{"passwords", "set", "Neu-2026"};
+    QTest::newRow("folder without QZ_INIT, folders rewrite") << "empty" << QStringList{"folders", "rewrite"};
+    QTest::newRow("folder without QZ_INIT, settings show") << "empty" << QStringList{"settings", "show"};
+}
+
+void TestTarvinCfg::missingDataRoot()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, command);
+    TestDataRoot scratch;
+    QVERIFY(QDir().mkpath(scratch.path(QStringLiteral("empty"))));
+    const QString root = scratch.path(folder);
+    const Run result = run(QStringList{"--root", root} + command);
+    QCOMPARE(result.exitCode, 1);
+    const QStringList lines = QString::fromUtf8(result.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QDir::toNativeSeparators(root)), result.err.constData());
+    QVERIFY(result.out.isEmpty());
+    QDir created(scratch.path(QString()));
+    QCOMPARE(created.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"empty"});
+    QVERIFY(QDir(scratch.path(QStringLiteral("empty"))).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
 }
 
 void TestTarvinCfg::passwords()

@@ -1,4 +1,5 @@
 #include "dialogtexts/dialogtextcatalogue.h"
+#include "dialogtexts/missingfilequestion.h"
 
 #include <QtTest>
 
@@ -17,6 +18,7 @@ private slots:
     void accessorsAddressTheirBlock_data();
     void accessorsAddressTheirBlock();
     void searchTexts();
+    void missingFileQuestionHasWordsWithoutTheCatalogue();
 };
 
 void TestDialogTextCatalogue::blocksInReadingOrder()
@@ -140,6 +142,24 @@ void TestDialogTextCatalogue::searchTexts()
              QStringLiteral("Feld(er) enth\u00E4lt/enthalten keinen gesuchten Zeichensatz"));
     QCOMPARE(catalogue.searchText(0), QString());
     QCOMPARE(catalogue.searchText(5), QString());
+}
+
+// A catalogue that could not be read must not leave the reader's question empty;
+// the entries it holds are the question's words.
+void TestDialogTextCatalogue::missingFileQuestionHasWordsWithoutTheCatalogue()
+{
+    DialogTextCatalogue texts;
+    const MissingFileQuestion fallback = MissingConfigFileQuestion(texts);
+    for (const QString &words : {fallback.title, fallback.fileMissing, fallback.folderMissing, fallback.goOn})
+        QVERIFY(!words.trimmed().isEmpty());
+
+    texts.setEntry(u"A01", 0, 53, QStringLiteral("Titel"));
+    texts.setEntry(u"A01", 0, 60, QStringLiteral("Datei fehlt"));
+    texts.setEntry(u"A01", 0, 61, QStringLiteral("Weiter?"));
+    texts.setEntry(u"A01", 0, 62, QStringLiteral("Ordner fehlt"));
+    const MissingFileQuestion question = MissingConfigFileQuestion(texts);
+    QCOMPARE(QStringList({question.title, question.fileMissing, question.folderMissing, question.goOn}),
+             QStringList({"Titel", "Datei fehlt", "Ordner fehlt", "Weiter?"}));
 }
 
 QTEST_GUILESS_MAIN(TestDialogTextCatalogue)
