@@ -224,11 +224,15 @@ LineLayout<CalcConfig> file1()
     b.heading("--------  1Blatt-Line-Color -------");
     Line &colour = b.value(T, LQ, {"EinBlattLinienFarbe"});
     colour.trimBlanks = true;
-    // An empty or one-digit colour is red, except 0: black, which C150 offers and stores.
+    // An empty or one-character colour is red, as the calculation program reads it;
+    // black (0) is therefore written as "00", which both readers keep as black.
     colour.adjustRead = [](CalcConfig &config) {
-        const QString colourText = MemberText(&config.EinBlattLinienFarbe);
-        if (colourText.size() < 2 && colourText != u"0")
+        if (MemberText(&config.EinBlattLinienFarbe).size() < 2)
             config.EinBlattLinienFarbe = 255.0;
+    };
+    colour.beforeWrite = [](CalcConfig &config) {
+        if (MemberText(&config.EinBlattLinienFarbe).trimmed() == u"0")
+            config.EinBlattLinienFarbe = QStringLiteral("00");
     };
     b.heading("----------------------- File END ------------------", NotRead);
     return b.layout();

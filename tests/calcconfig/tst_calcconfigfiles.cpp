@@ -251,7 +251,7 @@ void TestCalcConfigFiles::readValues_data()
     QTest::newRow("EinBlattLayout 2 becomes 0") << 1 << QStringList{"103:\"2\""} << 0 << "EinBlattLayout[1]" << none << QVariant(0.0);
     QTest::newRow("EinBlattLayout -1 becomes 0") << 1 << QStringList{"127:\"-1\""} << 0 << "EinBlattLayout[25]" << none << QVariant(0.0);
     QTest::newRow("EinBlattLayout 1 stays") << 1 << QStringList{"104:\"1\""} << 0 << "EinBlattLayout[2]" << QVariant(0.0) << QVariant(1.0);
-    QTest::newRow("colour 0 (black) stays") << 1 << QStringList{"133:\"0\""} << 0 << "EinBlattLinienFarbe" << none << QVariant(QStringLiteral("0"));
+    QTest::newRow("colour 0 becomes the number 255") << 1 << QStringList{"133:\"0\""} << 0 << "EinBlattLinienFarbe" << none << QVariant(255.0);
     QTest::newRow("colour 5 becomes the number 255") << 1 << QStringList{"133:\"5\""} << 0 << "EinBlattLinienFarbe" << none << QVariant(255.0);
     QTest::newRow("empty colour becomes the number 255") << 1 << QStringList{"133:\"\""} << 0 << "EinBlattLinienFarbe" << none << QVariant(255.0);
     QTest::newRow("colour not read keeps its value")

@@ -1,6 +1,7 @@
 #include "c150einblattsetupscreen.h"
 
 #include "calcconfig/calcconfigfiles.h"
+#include "common/numberform.h"
 #include "common/ui/windowscolour.h"
 #include "screenframe/ui/opendocument.h"
 #include "screenframe/ui/screenhost.h"
@@ -214,14 +215,15 @@ QGroupBox *C150EinBlattSetupScreen::colourFrame()
     frame->setObjectName(QStringLiteral("Frame1"));
     auto *layout = new QGridLayout(frame);
     m_colours = new QButtonGroup(frame);
-    const QString stored = MemberText(&session().config.EinBlattLinienFarbe).trimmed();
+    // Matched by number, so that black is found as "0" and as the "00" it is written as.
+    const std::optional<double> stored = NumberForm::parseInvariant(MemberText(&session().config.EinBlattLinienFarbe));
     for (int option = 0; option < int(std::size(kLineColours)); ++option) {
         const LineColour &colour = kLineColours[option];
         auto *button = new QRadioButton(QStringLiteral("------"));
         button->setObjectName(QStringLiteral("Option1(%1)").arg(option));
         button->setAccessibleName(QString::fromLatin1(colour.name));
         button->setStyleSheet(QStringLiteral("QRadioButton { color: %1; }").arg(windowsColour(colour.value).name()));
-        button->setChecked(stored == QString::number(colour.value));
+        button->setChecked(stored == double(colour.value));
         m_colours->addButton(button, option);
         layout->addWidget(button, option / 3, option % 3);
     }

@@ -58,6 +58,8 @@ private slots:
     void freeTextsAreStoredTrimmed();
     void lineColours_data();
     void lineColours();
+    void blackIsFoundByItsNumber_data();
+    void blackIsFoundByItsNumber();
     void unknownColourIsKept();
     void leavingKeysOpenTheirScreens_data();
     void leavingKeysOpenTheirScreens();
@@ -304,7 +306,7 @@ void TestC150EinBlattSetupScreen::lineColours_data()
     QTest::newRow("dark orange") << 3 << "16576";
     QTest::newRow("teal") << 6 << "8421376";
     QTest::newRow("silver") << 7 << "12632256";
-    QTest::newRow("black") << 8 << "0";
+    QTest::newRow("black, kept as black by every reader") << 8 << "00";
 }
 
 // The chosen colour is written, read back and shown again at the next opening.
@@ -322,6 +324,24 @@ void TestC150EinBlattSetupScreen::lineColours()
     openScreen();
     for (int other = 0; other < 9; ++other)
         QCOMPARE(colourOption(other)->isChecked(), other == option);
+}
+
+// Black as another program or an older version wrote it selects black too.
+void TestC150EinBlattSetupScreen::blackIsFoundByItsNumber_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("0") << "0";
+    QTest::newRow("00") << "00";
+    QTest::newRow("with blanks") << " 00 ";
+}
+
+void TestC150EinBlattSetupScreen::blackIsFoundByItsNumber()
+{
+    QFETCH(QString, stored);
+    m_chain->config().EinBlattLinienFarbe = stored;
+    openScreen();
+    for (int option = 0; option < 9; ++option)
+        QCOMPARE(colourOption(option)->isChecked(), option == 8);
 }
 
 void TestC150EinBlattSetupScreen::unknownColourIsKept()
@@ -384,7 +404,7 @@ void TestC150EinBlattSetupScreen::writeFailureKeepsTheScreenOpen()
     QVERIFY(QDir(path).removeRecursively());
     press(QStringLiteral("next"));
     QCOMPARE(m_chain->opened, QStringList{QStringLiteral("C200")});
-    QCOMPARE(file1()[kColourLine], QStringLiteral("\"0\""));
+    QCOMPARE(file1()[kColourLine], QStringLiteral("\"00\""));
 }
 
 QTEST_MAIN(TestC150EinBlattSetupScreen)
