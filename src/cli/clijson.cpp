@@ -1,12 +1,17 @@
 #include "clijson.h"
 
-#include "common/numberform.h"
+#include <charconv>
+#include <cmath>
 
 namespace tarvin::CliJson {
 
 QJsonValue single(float value)
 {
-    return NumberForm::parsePrefix(NumberForm::toInvariant(value, NumberPrecision::Single)).value_or(0);
+    if (!std::isfinite(value))
+        return 0;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QByteArray(buffer, result.ptr - buffer).toDouble();
 }
 
 } // namespace tarvin::CliJson

@@ -17,13 +17,20 @@
 namespace tarvin {
 namespace {
 
-// A rewrite must not make a file out of nothing, and show must not pass off
-// empty values as a file's content.
-bool requireFile(const CliContext &context, const QString &dataPath)
+// What a command needs of the file it reads: show prints what the program would
+// hold after reading, the initial values of a missing file included (the reader
+// names the file among its problems); a rewrite must not make a file out of
+// nothing. A file that is there but cannot be read fails both.
+enum class FileNeed { ExistingFile, FileOrInitialValues };
+
+bool fileUsable(const CliContext &context, const QString &dataPath, FileNeed need)
 {
-    if (DataFile::exists(dataPath))
+    const DataFile::ReadResult data = DataFile::read(dataPath);
+    const bool missing = data.status == DataFile::ReadStatus::FileMissing
+                         || data.status == DataFile::ReadStatus::FolderMissing;
+    if (data.ok() || (missing && need == FileNeed::FileOrInitialValues))
         return true;
-    context.fail(DataFile::read(dataPath).nativePath + QStringLiteral(": file not found"));
+    context.fail(data.nativePath + QStringLiteral(": ") + (missing ? QStringLiteral("file not found") : data.error));
     return false;
 }
 
@@ -34,9 +41,9 @@ int rewritten(const CliContext &context, const QString &error, const QString &da
     return context.printJson(QJsonObject{{"written", DataFile::read(dataPath).nativePath}});
 }
 
-bool readFolderTable(CliContext &context)
+bool readFolderTable(CliContext &context, FileNeed need)
 {
-    if (!requireFile(context, FolderTablePath(context.session.state)))
+    if (!fileUsable(context, FolderTablePath(context.session.state), need))
         return false;
     context.warn(ReadFolderTable(context.session.state));
     return true;
@@ -44,7 +51,7 @@ bool readFolderTable(CliContext &context)
 
 int showFolders(CliContext &context)
 {
-    if (!readFolderTable(context))
+    if (!readFolderTable(context, FileNeed::FileOrInitialValues))
         return 1;
     const ProgramState &state = context.session.state;
     return context.printJson(QJsonObject{
@@ -56,15 +63,15 @@ int showFolders(CliContext &context)
 
 int rewriteFolders(CliContext &context)
 {
-    if (!readFolderTable(context))
+    if (!readFolderTable(context, FileNeed::ExistingFile))
         return 1;
     const ProgramState &state = context.session.state;
     return rewritten(context, WriteFolderTable(state), FolderTablePath(state));
 }
 
-bool readModuleSettings(CliContext &context)
+bool readModuleSettings(CliContext &context, FileNeed need)
 {
-    if (!requireFile(context, ConfigModuleSettingsPath(context.session.state)))
+    if (!fileUsable(context, ConfigModuleSettingsPath(context.session.state), need))
         return false;
     context.warn(ReadConfigModuleSettings(context.session.state, context.session.moduleSettings));
     return true;
@@ -80,7 +87,7 @@ QJsonObject tableLayoutJson(const ConfigModuleSettings::TableLayout &layout)
 
 int showModuleSettings(CliContext &context)
 {
-    if (!readModuleSettings(context))
+    if (!readModuleSettings(context, FileNeed::FileOrInitialValues))
         return 1;
     const ConfigModuleSettings &settings = context.session.moduleSettings;
     return context.printJson(QJsonObject{
@@ -96,7 +103,7 @@ int showModuleSettings(CliContext &context)
 
 int rewriteModuleSettings(CliContext &context)
 {
-    if (!readModuleSettings(context))
+    if (!readModuleSettings(context, FileNeed::ExistingFile))
         return 1;
     const ProgramState &state = context.session.state;
     return rewritten(context, WriteConfigModuleSettings(state, context.session.moduleSettings),

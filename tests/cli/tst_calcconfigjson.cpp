@@ -3,6 +3,7 @@
 #include "cli/calcconfigjson.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
@@ -19,6 +20,8 @@ private slots:
     void arraysStartAtTheFirstIndex_data();
     void arraysStartAtTheFirstIndex();
     void nestedArraysAndRecords();
+    void singlesReadBackAsTheSameSingle_data();
+    void singlesReadBackAsTheSameSingle();
     void valuesByType();
     void assignment_data();
     void assignment();
@@ -101,6 +104,31 @@ void TestCalcConfigJson::nestedArraysAndRecords()
     QCOMPARE(json.value("BaugruppenFeld").toArray()[18].toObject().keys(),
              (QStringList{"Anzeigen", "Flag", "Text1", "Text2"}));
     QCOMPARE(json.value("BaugruppenFeld").toArray()[18].toObject().value("Anzeigen").toInt(), 4);
+}
+
+void TestCalcConfigJson::singlesReadBackAsTheSameSingle_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("eight digits") << 3.1415927f << "3.1415927";
+    QTest::newRow("short decimal") << 0.09f << "0.09";
+    QTest::newRow("factor") << 25.185f << "25.185";
+    QTest::newRow("small") << 1.0e-5f << "1e-05";
+    QTest::newRow("large") << 16777216.0f << "16777216";
+    QTest::newRow("negative") << -0.1f << "-0.1";
+}
+
+// The printed number is the shortest that reads back as the single held.
+void TestCalcConfigJson::singlesReadBackAsTheSameSingle()
+{
+    QFETCH(float, value);
+    QFETCH(QString, printed);
+    CalcConfig config;
+    config.MaterialkostenVorgabe2 = value;
+    const QJsonObject json = CalcConfigJson(config);
+    QCOMPARE(float(json.value("MaterialkostenVorgabe2").toDouble()), value);
+    const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    QVERIFY2(text.contains("\"MaterialkostenVorgabe2\":" + printed.toUtf8() + ","), text.constData());
 }
 
 void TestCalcConfigJson::valuesByType()

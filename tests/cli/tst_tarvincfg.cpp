@@ -29,6 +29,8 @@ private slots:
     void configSetLandsInItsLine();
     void configSetRefusesWithoutWriting_data();
     void configSetRefusesWithoutWriting();
+    void showWithoutItsFile_data();
+    void showWithoutItsFile();
     void missingDataRoot_data();
     void missingDataRoot();
     void passwords();
@@ -207,6 +209,44 @@ void TestTarvinCfg::configSetRefusesWithoutWriting()
     QCOMPARE(set.exitCode, exitCode);
     QVERIFY2(QString::fromUtf8(set.err).contains(said), set.err.constData());
     QVERIFY(treeBytes() == before);
+}
+
+// show prints what the program holds after reading, and a missing file leaves the
+// initial values; a rewrite would make a file out of nothing, and a folder in the
+// file's place cannot be read at all.
+void TestTarvinCfg::showWithoutItsFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("key"); // of the JSON, holding its initial value
+    QTest::addColumn<QJsonValue>("initial");
+    QTest::newRow("config.cfi") << "QZ_INIT/USER/config.cfi" << "settings" << "GridFontSize" << QJsonValue(2);
+    QTest::newRow("folder.cfg") << "QZ_INIT/folder.cfg" << "folders" << "LanguageSuffix" << QJsonValue("");
+}
+
+void TestTarvinCfg::showWithoutItsFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, group);
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, initial);
+    const QString path = m_tree + QLatin1Char('/') + file;
+    const QString fileName = file.section(QLatin1Char('/'), -1);
+    QVERIFY(QFile::remove(path));
+
+    const Run shown = runOnTree({group, "show"});
+    QVERIFY2(shown.exitCode == 0, shown.err.constData());
+    QCOMPARE(shown.json().value(key), initial);
+    QVERIFY2(shown.err.contains(fileName.toUtf8()), shown.err.constData());
+
+    const Run rewritten = runOnTree({group, "rewrite"});
+    QCOMPARE(rewritten.exitCode, 1);
+    QVERIFY(!QFile::exists(path));
+
+    QVERIFY(QDir().mkpath(path));
+    const Run unreadable = runOnTree({group, "show"});
+    QCOMPARE(unreadable.exitCode, 1);
+    QVERIFY2(unreadable.err.contains(fileName.toUtf8()), unreadable.err.constData());
 }
 
 // Every command but init-data-root needs a data root with QZ_INIT, and says which
