@@ -1,17 +1,12 @@
 #include "clijson.h"
 
-#include <charconv>
-#include <cmath>
+#include "common/numberform.h"
 
 namespace tarvin::CliJson {
 
 QJsonValue single(float value)
 {
-    if (!std::isfinite(value))
-        return 0;
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QByteArray(buffer, result.ptr - buffer).toDouble();
+    return NumberForm::shortestDecimal(value);
 }
 
 } // namespace tarvin::CliJson

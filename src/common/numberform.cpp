@@ -124,6 +124,17 @@ std::optional<double> parseInvariant(QStringView text)
     return value;
 }
 
+double shortestDecimal(float value)
+{
+    if (!std::isfinite(value))
+        return 0.0;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double decimal = 0.0;
+    std::from_chars(buffer, result.ptr, decimal);
+    return decimal;
+}
+
 std::optional<qint16> toInt16(double value) { return roundTo<qint16>(value); }
 std::optional<qint32> toInt32(double value) { return roundTo<qint32>(value); }
 

@@ -29,6 +29,11 @@ std::optional<double> parsePrefix(QStringView text);
 // large for a 64-bit float.
 std::optional<double> parseInvariant(QStringView text);
 
+// The shortest decimal that reads back as the same single, as a double: 25.185 for
+// the single nearest 25.185 (which is 25.18499946...), so that a screen and a
+// printout show what was typed. 0 for a value that is not finite.
+double shortestDecimal(float value);
+
 // Nearest integer, halves to the even neighbour; empty when outside the type.
 std::optional<qint16> toInt16(double value);
 std::optional<qint32> toInt32(double value);

@@ -87,14 +87,16 @@ bool C100ProjektverwaltungScreen::shownAtOpen(int row) const
     return session().config.ProjektFeld[row].Flag == 1 && DataFieldScreen::shownAtOpen(row);
 }
 
-// The integer cell refuses what is not a whole number, so the member keeps its
-// value; an emptied cell stores 0.
+// A cell that holds no whole number (the integer cell refuses other texts; an
+// emptied cell holds none) leaves the print order as it was.
 void C100ProjektverwaltungScreen::takeCell(int row, int column)
 {
-    if (column == kOrderColumn)
-        session().config.BegleitdatenReihenfolge[row] = qint32(grid()->cells().number(row, column).value_or(0));
-    else
+    if (column != kOrderColumn) {
         DataFieldScreen::takeCell(row, column);
+        return;
+    }
+    if (const std::optional<double> order = grid()->cells().number(row, column))
+        session().config.BegleitdatenReihenfolge[row] = qint32(*order);
 }
 
 void C100ProjektverwaltungScreen::toolbarKeyPressed(const QString &key)

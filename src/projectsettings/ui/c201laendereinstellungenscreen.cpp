@@ -124,7 +124,7 @@ void C201LaendereinstellungenScreen::fillConversions()
         const WaehrungsumrechnungEintrag &conversion = config.Waehrungsumrechnung[entry];
         const int row = conversionRow(entry);
         m_cells->setText(row, 1, MemberText(&conversion.IstWaehrung));
-        m_cells->setNumber(row, 2, double(conversion.Faktor));
+        m_cells->setNumber(row, 2, NumberForm::shortestDecimal(conversion.Faktor));
         m_cells->setText(row, 3, conversion.ZielWaehrung);
     }
 }
@@ -213,9 +213,13 @@ void C201LaendereinstellungenScreen::takeConversions()
         const int row = conversionRow(entry);
         if (edited(row, 1))
             conversion.IstWaehrung = m_cells->text(row, 1);
-        // A factor beyond single precision keeps its value, as a text that is no number does.
-        if (edited(row, 2))
-            conversion.Faktor = NumberForm::toSingle(m_cells->number(row, 2).value_or(0)).value_or(conversion.Faktor);
+        // An emptied cell, a text that is no number and a factor beyond single
+        // precision keep the factor: a 0 would reach the calculation as a real rate.
+        const std::optional<double> factor = m_cells->number(row, 2);
+        if (edited(row, 2) && factor) {
+            if (const std::optional<float> single = NumberForm::toSingle(*factor))
+                conversion.Faktor = *single;
+        }
         if (edited(row, 3))
             conversion.ZielWaehrung = m_cells->text(row, 3);
     }

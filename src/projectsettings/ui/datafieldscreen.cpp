@@ -17,8 +17,6 @@ namespace {
 
 // The preview shows the screen at the width of a printed page.
 constexpr int kPrintWidthTwips = 10600;
-// Room for the row headings and the vertical scroll bar beside the shared columns.
-constexpr int kRowHeadingTwips = 700;
 // FTConfig list 2 entry 2: whether to take the standard texts.
 constexpr int kStandardTextsQuestion = 2;
 
@@ -73,7 +71,7 @@ void DataFieldScreen::buildGrid()
     cells.setLocked(CellRange::column(kNameColumn), true);
     cells.setBackColour(CellRange::column(kNameColumn), formColour());
     setShownColumnOpen(true);
-    m_grid->setColumnWidths(m_layout.widths, kRowHeadingTwips);
+    m_grid->setColumnWidths(m_layout.widths);
     connect(m_grid, &Grid::cellChanged, this, &DataFieldScreen::takeCell);
     contentLayout()->addWidget(m_grid);
 }

@@ -1,3 +1,4 @@
+#include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
 #include "gridoutput/ui/gridprinter.h"
 #include "projectsettings/ui/c100projektverwaltungscreen.h"
@@ -140,6 +141,14 @@ void TestC100ProjektverwaltungScreen::showsTheProjectFields()
     QVERIFY(cells().isLocked(3, kOrder));
     QCOMPARE(cells().backColour(3, kOrder), QColor(0xC0, 0xC0, 0xC0));
     QCOMPARE(cells().backColour(7, kShown), cells().backColour(1, kName));
+
+    // The columns share the whole grid width: 20, 40, 20, 10 and 10 %.
+    const Grid &grid = *m_screen->grid();
+    const double shares[] = {0.2, 0.4, 0.2, 0.1, 0.1};
+    for (int column = 1; column <= 5; ++column)
+        QVERIFY2(std::abs(grid.columnWidthTwips(column) - shares[column - 1] * grid.gridWidthTwips()) <= 30,
+                 qPrintable(QStringLiteral("column %1: %2 of %3 twips").arg(column)
+                                .arg(grid.columnWidthTwips(column)).arg(grid.gridWidthTwips())));
 }
 
 void TestC100ProjektverwaltungScreen::toolbarOfTheScreen()
@@ -293,8 +302,8 @@ void TestC100ProjektverwaltungScreen::sortOpensThePrintOrder()
     QCOMPARE(saved.ProjektFeld[12].Anzeigen, qint16(shown ? 1 : 0));
 }
 
-// Values need not be distinct or consecutive; a cell that holds no whole number
-// keeps the value, an emptied one stores 0.
+// Values need not be distinct or consecutive; a cell that holds no whole number,
+// an emptied one included, keeps the value.
 void TestC100ProjektverwaltungScreen::printOrderIsStoredAsEntered_data()
 {
     QTest::addColumn<int>("row");
@@ -303,7 +312,7 @@ void TestC100ProjektverwaltungScreen::printOrderIsStoredAsEntered_data()
     QTest::newRow("same as row 1") << 5 << "1" << 1;
     QTest::newRow("gap") << 2 << "40" << 40;
     QTest::newRow("negative") << 27 << "-3" << -3;
-    QTest::newRow("emptied") << 9 << "" << 0;
+    QTest::newRow("emptied keeps the value") << 9 << "" << 9;
     QTest::newRow("sign alone keeps the value") << 9 << "-" << 9;
 }
 

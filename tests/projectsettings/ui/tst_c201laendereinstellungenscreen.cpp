@@ -45,6 +45,7 @@ private slots:
     void typedValuesAreStored();
     void factorThatIsNotANumberKeepsItsValue();
     void factorBeyondSinglePrecisionKeepsItsValue();
+    void factorsShowTheirShortestDecimal();
     void untouchedCellsKeepTheirMembersInFull();
     void conversions7To10SurviveASave();
     void leavingKeysOpenTheirScreens_data();
@@ -303,8 +304,8 @@ void TestC201LaendereinstellungenScreen::typedValuesAreStored_data()
     QTest::newRow("empty currency unit") << 1 << 3 << "" << "WaehrungsEinheit" << "";
     QTest::newRow("source currency 2") << 7 << 1 << "USD" << "Waehrungsumrechnung[2].IstWaehrung" << "USD";
     QTest::newRow("factor 3 in the grid's form") << 8 << 2 << "1.234,5" << "Waehrungsumrechnung[3].Faktor" << "1234.5";
-    QTest::newRow("emptied factor stores 0") << 9 << 2 << "" << "Waehrungsumrechnung[4].Faktor" << "0";
-    QTest::newRow("letters cannot be typed into a factor") << 10 << 2 << "abc" << "Waehrungsumrechnung[5].Faktor" << "0";
+    QTest::newRow("emptied factor keeps its value") << 9 << 2 << "" << "Waehrungsumrechnung[4].Faktor" << ".8437";
+    QTest::newRow("letters cannot be typed into a factor") << 10 << 2 << "abc" << "Waehrungsumrechnung[5].Faktor" << "4.295";
     QTest::newRow("target currency 6") << 11 << 3 << "HUF" << "Waehrungsumrechnung[6].ZielWaehrung" << "HUF";
 }
 
@@ -362,6 +363,16 @@ void TestC201LaendereinstellungenScreen::factorBeyondSinglePrecisionKeepsItsValu
     typeInto(10, 2, QStringLiteral("1") + QString(40, QLatin1Char('0')));
     press(QStringLiteral("next"));
     QCOMPARE(readBack().Waehrungsumrechnung[5].Faktor, before);
+}
+
+// A single holds 25.185 as 25.18499946...; the grid shows what was typed.
+void TestC201LaendereinstellungenScreen::factorsShowTheirShortestDecimal()
+{
+    m_chain->config().Waehrungsumrechnung[6].Faktor = 25.185f;
+    openScreen();
+    QCOMPARE(cells().text(11, 2), QStringLiteral("25,185000"));
+    press(QStringLiteral("next"));
+    QCOMPARE(readBack().Waehrungsumrechnung[6].Faktor, 25.185f);
 }
 
 void TestC201LaendereinstellungenScreen::untouchedCellsKeepTheirMembersInFull()
