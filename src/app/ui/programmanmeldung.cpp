@@ -1,6 +1,7 @@
 #include "programmanmeldung.h"
 
 #include "common/prompter.h"
+#include "common/ui/passwordecho.h"
 #include "session/session.h"
 
 #include <QApplication>
@@ -70,8 +71,7 @@ QWidget *Programmanmeldung::accountRows()
     account->setFocusPolicy(Qt::NoFocus);
     form->addRow(texts.text(u"C00", 1), account);
     m_password = namedBox(texts.text(u"C00", 2));
-    m_password->setEchoMode(QLineEdit::Password);
-    m_password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    EchoPasswordAsAsterisks(m_password);
     form->addRow(texts.text(u"C00", 2), m_password);
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "c06setupcfgscreen.h"
 
 #include "common/ui/imagelist.h"
+#include "common/ui/passwordecho.h"
 #include "screenframe/ui/opendocument.h"
 #include "screenframe/ui/screenhost.h"
 #include "session/session.h"
@@ -49,7 +50,7 @@ QString quoted(const QString &path)
 QLineEdit *passwordBox(const QString &name)
 {
     auto *box = new QLineEdit;
-    box->setEchoMode(QLineEdit::Password);
+    EchoPasswordAsAsterisks(box);
     box->setMaxLength(kPasswordMaxLength);
     box->setAccessibleName(name);
     return box;

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QtTest>
 
@@ -185,6 +186,8 @@ void TestC06SetupCfgScreen::passwordBoxesAreMaskedAndHoldEightCharacters()
         QLineEdit *box = findLineEdit(*m_screen, caption);
         QVERIFY2(box, qPrintable(caption));
         QCOMPARE(box->echoMode(), QLineEdit::Password);
+        QCOMPARE(QChar(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box)),
+                 QLatin1Char('*'));
         QTest::keyClicks(box, QStringLiteral("1234567890"));
         QCOMPARE(box->text(), QStringLiteral("12345678"));
     }
