@@ -22,6 +22,8 @@ namespace {
 constexpr int kGridMaxWidthTwips = 10400;
 constexpr int kLabelColumn = 1;
 constexpr int kValue = C200FtConfigScreen::kValueColumn;
+constexpr int kBaseRow = 1;
+constexpr int kWeightUnitRow = 2;
 constexpr int kFirstPartRow = 4;
 constexpr int kPreviewPointSize = 8;
 constexpr qint16 kMaxVariantenNummer = 999;
@@ -102,19 +104,21 @@ void C200FtConfigScreen::buildGrid()
 
     connect(grid(), &Grid::cellChanged, this, &C200FtConfigScreen::takeText);
     connect(grid(), &Grid::listChoiceChanged, this, &C200FtConfigScreen::takeListChoice);
-    connect(grid(), &Grid::cellLeft, this,
-            [this](int, int, int newRow, int) { showRowHelp(newRow); });
+    connect(grid(), &Grid::cellLeft, this, [this](int oldRow, int oldColumn, int newRow, int) {
+        takeLeftCell(oldRow, oldColumn);
+        showRowHelp(newRow);
+    });
     setPrintTitle(QStringLiteral("Setup: C200 ") + session().texts.ftConfig(1, 9));
 }
 
 void C200FtConfigScreen::fillRows()
 {
     CalcConfig &c = config();
-    addNumberRow(1,
+    addNumberRow(kBaseRow,
                  c200(1) + QStringLiteral(" [") + MemberText(&c.WaehrungsEinheit) + QStringLiteral("]/x ")
                      + c200(17),
                  CellType::integer(), &c.Kalkulationsbasis);
-    addListRow(2, c200(2), {QStringLiteral("[kg]"), QStringLiteral("[g]")}, {&c.GewichtsEinheit, 1});
+    addListRow(kWeightUnitRow, c200(2), {QStringLiteral("[kg]"), QStringLiteral("[g]")}, {&c.GewichtsEinheit, 1});
     fillOfferNumberRows();
     fillSwitchRows();
     fillProductionRows();
@@ -266,6 +270,19 @@ void C200FtConfigScreen::takeListChoice(int row, int column, int index)
     const Binding binding = m_bindings.value(row);
     AssignMemberNumber(binding.member, index + binding.offset);
     colourRow(row);
+}
+
+// Leaving the calculation base or the weight unit stores what the cell shows, also
+// when it was not changed: a weight unit outside the list shows no entry and is
+// then stored as such (0), not kept as read.
+void C200FtConfigScreen::takeLeftCell(int row, int column)
+{
+    if (column != kValue)
+        return;
+    if (row == kBaseRow)
+        takeText(row, column);
+    else if (row == kWeightUnitRow)
+        takeListChoice(row, column, cells().listIndex(row, column));
 }
 
 void C200FtConfigScreen::showRowHelp(int row) const

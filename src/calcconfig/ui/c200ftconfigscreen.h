@@ -67,6 +67,7 @@ private:
     void colourRow(int row);
     void takeText(int row, int column);
     void takeListChoice(int row, int column, int index);
+    void takeLeftCell(int row, int column);
     void showRowHelp(int row) const;
     bool partLengthsChanged() const;
 

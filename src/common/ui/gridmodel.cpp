@@ -182,7 +182,7 @@ bool GridModel::setNumber(int row, int column, std::optional<double> number)
 int GridModel::listIndex(int row, int column) const
 {
     const Cell &c = cell(row, column);
-    return c.type.kind == CellKind::List ? c.value.toInt() : -1;
+    return c.type.kind == CellKind::List && c.value.isValid() ? c.value.toInt() : -1;
 }
 
 bool GridModel::setListIndex(int row, int column, int index)

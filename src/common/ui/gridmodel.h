@@ -60,6 +60,7 @@ public:
     bool setText(int row, int column, const QString &text);
     std::optional<double> number(int row, int column) const;
     bool setNumber(int row, int column, std::optional<double> number);
+    // -1 when the cell shows no entry (or is no list cell).
     int listIndex(int row, int column) const;
     bool setListIndex(int row, int column, int index);
     bool isChecked(int row, int column) const;

@@ -42,6 +42,8 @@ private slots:
     void offerNumberAssignmentLimitedTo1To3_data();
     void offerNumberAssignmentLimitedTo1To3();
     void weightUnitZeroIsShownAsKgAndSavedAs1();
+    void leavingRowsOneAndTwoStoresWhatTheyShow_data();
+    void leavingRowsOneAndTwoStoresWhatTheyShow();
     void variantAutoListIsAlwaysOff();
     void zrnLinkFollowsTheMarkerFile_data();
     void zrnLinkFollowsTheMarkerFile();
@@ -308,6 +310,36 @@ void TestC200FtConfigScreen::weightUnitZeroIsShownAsKgAndSavedAs1()
     pressKey(*m_screen, QStringLiteral("up"));
     QCOMPARE(m_bench->file(1)[19], QStringLiteral("\"1\""));
     QCOMPARE(m_bench->readBack().GewichtsEinheit, qint16(1));
+}
+
+// Leaving row 1 or 2 stores what the cell shows, changed or not: a weight unit
+// outside the list shows no entry and is stored as none (0); without leaving the
+// row the unit is written back as read.
+void TestC200FtConfigScreen::leavingRowsOneAndTwoStoresWhatTheyShow_data()
+{
+    QTest::addColumn<bool>("leave");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("row 2 left") << true << "0";
+    QTest::newRow("row 2 not visited") << false << "5";
+}
+
+void TestC200FtConfigScreen::leavingRowsOneAndTwoStoresWhatTheyShow()
+{
+    QFETCH(bool, leave);
+    QFETCH(QString, written);
+    m_bench->config().GewichtsEinheit = 5;
+    m_bench->config().Kalkulationsbasis = 12.5;
+    openScreen();
+    QCOMPARE(cells().text(2, kValue), QString());
+    if (leave) {
+        m_screen->grid()->setCurrentCell(2, kValue);
+        m_screen->grid()->setCurrentCell(1, kValue);
+        m_screen->grid()->setCurrentCell(4, kValue);
+        QCOMPARE(m_bench->config().GewichtsEinheit, qint16(0));
+        QCOMPARE(m_bench->config().Kalkulationsbasis, double(cells().number(1, kValue).value()));
+    }
+    pressKey(*m_screen, QStringLiteral("up"));
+    QCOMPARE(m_bench->file(1)[19], QStringLiteral("\"%1\"").arg(written));
 }
 
 // The row cannot be changed; whatever the file held, it is written as 0.
