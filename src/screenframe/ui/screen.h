@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/ui/toolbarentry.h"
+#include "gridoutput/ui/gridprintout.h"
+#include "screenframe/ui/screendeclaration.h"
 #include "screenframe/ui/screenplacement.h"
 
 #include <QHash>
-#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -20,9 +20,10 @@ struct ScreenHost;
 struct Session;
 
 // The frame every screen shares: a child window of the main window's area with
-// its caption and placement, a toolbar from a table, the main menus switched off
-// while it is open, and leaving by toolbar keys whose targets are data (key ->
-// screen code). A screen builds its widgets in its constructor; open() shows it.
+// its caption and placement, the main menus switched off while it is open, and
+// the toolbar of its declaration: leaving by the chain keys, the preview of
+// "print", the online help of "help" and the side help panel. A screen builds its
+// widgets in its constructor; open() shows it.
 class Screen : public QWidget
 {
     Q_OBJECT
@@ -33,7 +34,7 @@ public:
     // menu leave that to it; the workstation configuration does neither.
     enum class MenuRule { DisableAndEnable, DisableOnly, Untouched };
 
-    Screen(const QString &code, Session &session, ScreenHost &host);
+    Screen(const QString &code, Session &session, ScreenHost &host, const ScreenDeclaration &declaration = {});
 
     const QString &code() const { return m_code; }
     void open();
@@ -59,6 +60,8 @@ public:
 
     ScreenToolbar *toolbar() const { return m_toolbar; }
     QMdiSubWindow *subWindow() const;
+    // What "print" prints and what its last preview was handed.
+    const GridPrintout &printout() const { return m_printout; }
 
 protected:
     Session &session() const { return m_session; }
@@ -72,8 +75,15 @@ protected:
     QColor formColour() const;
     // Where the screen's widgets go, below the toolbar.
     QVBoxLayout *contentLayout() const { return m_layout; }
+    // The title line of the printout's page header, for a title that changes
+    // while the screen is open.
+    void setPrintTitle(const QString &title);
+    // The print settings where the screen's differ from every grid's.
+    GridPrintSettings &printSettings() { return m_printout.settings(); }
+    // The page below HelpBaseAddress, for help buttons outside the toolbar.
+    void openOnlineHelp(const QString &page);
 
-    // A toolbar key that does not leave the screen.
+    // A key of the screen's own.
     virtual void toolbarKeyPressed(const QString &key);
     // Takes the screen's values into the records and writes them; runs once,
     // after every grid's open editor has given its text to its cell.
@@ -90,7 +100,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildToolbar();
     void keyPressed(const QString &key);
+    void print();
     bool save();
     void place();
     void disableKeysToUnbuiltScreens();
@@ -99,10 +111,12 @@ private:
     Session &m_session;
     ScreenHost &m_host;
     QVBoxLayout *m_layout;
+    const ScreenDeclaration m_declaration;
+    QHash<QString, QString> m_navigation;
+    GridPrintout m_printout;
     ScreenToolbar *m_toolbar = nullptr;
     ScreenPlacement m_placement;
     MenuRule m_menuRule = MenuRule::DisableAndEnable;
-    QHash<QString, QString> m_navigation;
     bool m_savesOnEveryClose = false;
     bool m_closable = true;
     bool m_closing = false;
