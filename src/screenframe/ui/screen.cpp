@@ -107,20 +107,6 @@ void Screen::place()
     window->setGeometry(m_placement.geometryIn(*m_host.area.viewport(), window->height()));
 }
 
-ScreenToolbar *Screen::setToolbar(const QList<ToolbarEntry> &entries)
-{
-    return setToolbar(entries, m_session.state.ToolbarIconSize);
-}
-
-ScreenToolbar *Screen::setToolbar(const QList<ToolbarEntry> &entries, int toolbarIconSize)
-{
-    delete m_toolbar;
-    m_toolbar = new ScreenToolbar(entries, toolbarIconSize, this);
-    m_layout->insertWidget(0, m_toolbar);
-    connect(m_toolbar, &ScreenToolbar::keyPressed, this, &Screen::keyPressed);
-    return m_toolbar;
-}
-
 Grid *Screen::createGrid(const QString &name, const std::array<qreal, 3> &sizes)
 {
     auto *grid = new Grid(name, this);

@@ -49,8 +49,6 @@ public:
     void setSavesOnEveryClose(bool saves) { m_savesOnEveryClose = saves; }
     // A screen without a close box is left through its toolbar only.
     void setClosable(bool closable) { m_closable = closable; }
-    // Toolbar keys that leave the screen for another one.
-    void setNavigation(const QHash<QString, QString> &targets) { m_navigation = targets; }
 
     // Saves, closes and opens the screen of the code; false, and the screen
     // stays, when no screen has that code or its values could not be written.
@@ -66,9 +64,6 @@ public:
 protected:
     Session &session() const { return m_session; }
     ScreenHost &host() const { return m_host; }
-    ScreenToolbar *setToolbar(const QList<ToolbarEntry> &entries);
-    // A toolbar that always takes the pictures of this ToolbarIconSize.
-    ScreenToolbar *setToolbar(const QList<ToolbarEntry> &entries, int toolbarIconSize);
     // A grid of the screen in Arial of the size GridFontSize chooses among the
     // screen's sizes, with the separators of the configuration.
     Grid *createGrid(const QString &name, const std::array<qreal, 3> &sizes = {8, 10, 12});
@@ -112,7 +107,7 @@ private:
     ScreenHost &m_host;
     QVBoxLayout *m_layout;
     const ScreenDeclaration m_declaration;
-    QHash<QString, QString> m_navigation;
+    const QHash<QString, QString> m_navigation;
     GridPrintout m_printout;
     ScreenToolbar *m_toolbar = nullptr;
     ScreenPlacement m_placement;
