@@ -12,7 +12,6 @@
 #include "common/ui/windowscolour.h"
 #include "dialogtexts/dialogtextfiles.h"
 #include "dialogtexts/missingfilequestion.h"
-#include "screenframe/ui/opendocument.h"
 #include "screenframe/ui/screenhost.h"
 #include "screenframe/ui/screennavigator.h"
 #include "session/session.h"
@@ -148,8 +147,7 @@ QPushButton *StartMenue::addHelpButton(const QString &name, const QString &page)
     button->setIcon(ImageList::forToolbarIconSize(session().state.ToolbarIconSize).icon(QStringLiteral("help")));
     button->setToolTip(page);
     button->setAccessibleName(page);
-    connect(button, &QPushButton::clicked, this,
-            [this, page] { OpenDocument(this, session().state.HelpBaseAddress + page); });
+    connect(button, &QPushButton::clicked, this, [this, page] { openOnlineHelp(page); });
     return button;
 }
 

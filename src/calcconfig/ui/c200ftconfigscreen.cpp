@@ -37,25 +37,26 @@ const QColor kHighlightColour(255, 255, 192);
 constexpr std::array<int, C200FtConfigScreen::kRows + 1> kHelpPages = {
     0, 1, 2, 0, 4, 4, 4, 0, 8, 9, 10, 11, 12, 0, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
 
+ScreenDeclaration declaration(const DialogTextCatalogue &texts)
+{
+    return {.back = {QStringLiteral("C150"), texts.ftConfig(1, 21)},
+            .up = {QStringLiteral("C01"), texts.text(u"C00", 18)},
+            .next = {QStringLiteral("C201"), texts.text(u"C00", 11)},
+            .print = {.screenKey = QStringLiteral("C200_FTConfig_CFG"),
+                      .toolTip = QStringLiteral("print"),
+                      .title = QStringLiteral("Setup: C200 ") + texts.ftConfig(1, 9)},
+            .help = {.page = QStringLiteral("C200_Grundkonfiguration.html"),
+                     .toolTip = QStringLiteral("PDF-Help-File"),
+                     .sidePanel = true}};
+}
+
 } // namespace
 
 C200FtConfigScreen::C200FtConfigScreen(Session &session, ScreenHost &host)
-    : ConfigGridScreen(QStringLiteral("C200"), session, host, QStringLiteral("C200_FTConfig_CFG"),
-                       QStringLiteral("C200_Grundkonfiguration.html"))
+    : ConfigGridScreen(QStringLiteral("C200"), session, host, declaration(session.texts))
 {
-    const DialogTextCatalogue &texts = session.texts;
-    setCaption(QStringLiteral("C200: ") + texts.ftConfig(1, 9));
+    setCaption(QStringLiteral("C200: ") + session.texts.ftConfig(1, 9));
     setSavesOnEveryClose(true);
-    setNavigation({{QStringLiteral("back"), QStringLiteral("C150")},
-                   {QStringLiteral("up"), QStringLiteral("C01")},
-                   {QStringLiteral("next"), QStringLiteral("C201")}});
-    setToolbar({ToolbarEntry::button(QStringLiteral("back"), QStringLiteral("back"), texts.ftConfig(1, 21)),
-                ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"), texts.text(u"C00", 18)),
-                ToolbarEntry::button(QStringLiteral("next"), QStringLiteral("next"), texts.text(u"C00", 11)),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"), QStringLiteral("print")),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), QStringLiteral("PDF-Help-File"))});
     // The firm's own grid separators are for the other screens; this one keeps the regional form.
     grid()->setSeparators(GridSeparators::regional());
     buildGrid();
@@ -108,7 +109,6 @@ void C200FtConfigScreen::buildGrid()
         takeLeftCell(oldRow, oldColumn);
         showRowHelp(newRow);
     });
-    setPrintTitle(QStringLiteral("Setup: C200 ") + session().texts.ftConfig(1, 9));
 }
 
 void C200FtConfigScreen::fillRows()

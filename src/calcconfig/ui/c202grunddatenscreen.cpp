@@ -13,25 +13,26 @@ namespace {
 constexpr int kLabelColumn = 1;
 constexpr int kDescription = C202GrunddatenScreen::kDescriptionColumn;
 
+ScreenDeclaration declaration(const Session &session)
+{
+    const DialogTextCatalogue &texts = session.texts;
+    return {.back = {QStringLiteral("C201"), texts.text(u"C00", 11)},
+            .up = {QStringLiteral("C01"), texts.text(u"C00", 18)},
+            .next = {QStringLiteral("C204"), session.config.IndividualDialogName[2]},
+            .print = {.screenKey = QStringLiteral("Grunddaten"),
+                      .toolTip = texts.text(u"C202", 6),
+                      .title = texts.text(u"C202", 5)},
+            .help = {.page = QStringLiteral("C202_Grunddaten.html"),
+                     .toolTip = texts.text(u"C202", 7),
+                     .sidePanel = true}};
+}
+
 } // namespace
 
 C202GrunddatenScreen::C202GrunddatenScreen(Session &session, ScreenHost &host)
-    : ConfigGridScreen(QStringLiteral("C202"), session, host, QStringLiteral("Grunddaten"),
-                       QStringLiteral("C202_Grunddaten.html"))
+    : ConfigGridScreen(QStringLiteral("C202"), session, host, declaration(session))
 {
-    const DialogTextCatalogue &texts = session.texts;
-    const CalcConfig &config = session.config;
-    setCaption(QStringLiteral("C202: Setup: ") + config.IndividualDialogName[1]);
-    setNavigation({{QStringLiteral("back"), QStringLiteral("C201")},
-                   {QStringLiteral("up"), QStringLiteral("C01")},
-                   {QStringLiteral("next"), QStringLiteral("C204")}});
-    setToolbar({ToolbarEntry::button(QStringLiteral("back"), QStringLiteral("back"), texts.text(u"C00", 11)),
-                ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"), texts.text(u"C00", 18)),
-                ToolbarEntry::button(QStringLiteral("next"), QStringLiteral("next"), config.IndividualDialogName[2]),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"), c202(6)),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), c202(7))});
+    setCaption(QStringLiteral("C202: Setup: ") + session.config.IndividualDialogName[1]);
     buildGrid();
 }
 
@@ -57,7 +58,6 @@ void C202GrunddatenScreen::buildGrid()
     cells.setLocked(CellRange::column(kLabelColumn), true);
     cells.setBackColour(CellRange::column(kLabelColumn), formColour());
     grid()->setColumnWidths({ColumnWidth::share(0.25), ColumnWidth::share(0.75)}, 900);
-    setPrintTitle(c202(5));
 }
 
 // Datensichern. A description longer than the cell holds is shown cut; it is kept

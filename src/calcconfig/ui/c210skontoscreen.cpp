@@ -5,15 +5,12 @@
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
 #include "common/ui/twips.h"
-#include "screenframe/ui/helppanelwindow.h"
-#include "screenframe/ui/opendocument.h"
 #include "screenframe/ui/screenhost.h"
 #include "session/session.h"
 #include "settings/textscrambler.h"
 #include "settings/userlist.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,7 +26,6 @@ namespace tarvin {
 
 namespace {
 
-constexpr int kScreenWidthTwips = 10500;
 constexpr int kFrameWidthTwips = 10100;
 constexpr int kPageGridWidthTwips = kFrameWidthTwips + 79;
 constexpr int kSurchargeGridWidthTwips = kFrameWidthTwips + 75;
@@ -66,17 +62,25 @@ void fitHeightToRows(Grid *grid)
                          + grid->verticalHeader()->length());
 }
 
+ScreenDeclaration declaration(const Session &session)
+{
+    const DialogTextCatalogue &texts = session.texts;
+    const CalcConfig &config = session.config;
+    return {.back = {QStringLiteral("C209"), config.IndividualDialogName[9]},
+            .up = {QStringLiteral("C01"), texts.text(u"C00", 18)},
+            .next = {QStringLiteral("C300"),
+                     texts.ftConfig(1, 36) + QStringLiteral(" : ") + config.IndividualDialogZeile[0][1]},
+            .help = {.page = QStringLiteral("C210_Zuschlaege.html"),
+                     .toolTip = texts.text(u"C210", 2),
+                     .sidePanel = true}};
+}
+
 } // namespace
 
 C210SkontoScreen::C210SkontoScreen(Session &session, ScreenHost &host)
-    : Screen(QStringLiteral("C210"), session, host)
+    : Screen(QStringLiteral("C210"), session, host, declaration(session))
 {
     setCaption(QStringLiteral("C210: Setup: ") + session.config.IndividualDialogName[10]);
-    setPlacement(ScreenPlacement::topLeft(kScreenWidthTwips));
-    setNavigation({{QStringLiteral("back"), QStringLiteral("C209")},
-                   {QStringLiteral("up"), QStringLiteral("C01")},
-                   {QStringLiteral("next"), QStringLiteral("C300")}});
-    buildToolbar();
     contentLayout()->addWidget(kindFrame(), 0, Qt::AlignLeft);
     buildPageGrid();
     buildSurchargeGrid();
@@ -91,18 +95,6 @@ C210SkontoScreen::C210SkontoScreen(Session &session, ScreenHost &host)
     fillPageSwitches();
     updateKind();
     blankPage();
-    ShowHelpPanel(&host.area, session.state, code());
-}
-
-void C210SkontoScreen::buildToolbar()
-{
-    const Session &s = session();
-    const QString nextTip = s.texts.ftConfig(1, 36) + QStringLiteral(" : ") + s.config.IndividualDialogZeile[0][1];
-    setToolbar({ToolbarEntry::button(QStringLiteral("back"), QStringLiteral("back"), s.config.IndividualDialogName[9]),
-                ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"), s.texts.text(u"C00", 18)),
-                ToolbarEntry::button(QStringLiteral("next"), QStringLiteral("next"), nextTip),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), c210(2))});
 }
 
 QGroupBox *C210SkontoScreen::kindFrame()
@@ -259,12 +251,6 @@ void C210SkontoScreen::blankPage()
     cells.setLocked({kBlankPage, kSwitchColumn}, true);
 }
 
-void C210SkontoScreen::toolbarKeyPressed(const QString &key)
-{
-    if (key == u"help")
-        OpenDocument(this, session().state.HelpBaseAddress + QStringLiteral("C210_Zuschlaege.html"));
-}
-
 // The master-data editor opens on the first table with its field texts.
 void C210SkontoScreen::leaving(const QString &code)
 {
@@ -316,14 +302,6 @@ void C210SkontoScreen::writeUserFile()
     for (int row = 1; row <= kSwitches; ++row)
         s.users.SurchargeSwitch[row] = m_switches->cells().isChecked(row, kSwitchColumn) ? 1 : 0;
     reportWriteFailure(WriteUserFile(s.state, TextScrambler(s.installation), s.users));
-}
-
-// The panel stays while a failed save keeps the screen open.
-void C210SkontoScreen::closeEvent(QCloseEvent *event)
-{
-    Screen::closeEvent(event);
-    if (event->isAccepted())
-        CloseHelpPanel(&host().area);
 }
 
 bool C210SkontoScreen::specialOption() const

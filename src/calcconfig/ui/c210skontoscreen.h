@@ -44,13 +44,10 @@ public:
     Grid *switchGrid() const { return m_switches; }
 
 protected:
-    void toolbarKeyPressed(const QString &key) override;
     void leaving(const QString &code) override;
     void saveOnLeave() override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildToolbar();
     QGroupBox *kindFrame();
     Grid *addGrid(const QString &name, int rows, const QList<ColumnWidth> &widths, int widthTwips);
     void buildPageGrid();

@@ -13,18 +13,19 @@ constexpr int kEntwicklungPage = 7;
 constexpr int kWerkzeugkostenPage = 9;
 constexpr int kZuschlaegePage = 10;
 
-QString backToolTip(const CalcConfig &config, int page)
+ScreenDeclaration::ChainKey backKey(const QString &target, const CalcConfig &config, int page)
 {
-    return QStringLiteral("zur\u00FCck: \u00D6ffnet ") + config.IndividualDialogName[page];
+    return {target, QStringLiteral("zur\u00FCck: \u00D6ffnet ") + config.IndividualDialogName[page]};
 }
 
-QString nextToolTip(const CalcConfig &config, int page)
+ScreenDeclaration::ChainKey nextKey(const QString &target, const CalcConfig &config, int page)
 {
-    return QStringLiteral("weiter: \u00D6ffnet ") + config.IndividualDialogName[page];
+    return {target, QStringLiteral("weiter: \u00D6ffnet ") + config.IndividualDialogName[page]};
 }
 
-// What the three share: captions and labels from the screen's dialog page and the
-// list's highest row count, which is the size of the list's array in CalcConfig.
+// What the three share: captions and labels from the screen's dialog page, the
+// list's highest row count, which is the size of the list's array in CalcConfig,
+// and the keys but for where "back" and "next" lead.
 ZusatzkostenArt common(const QString &code, int page, int maxCount, const Session &session)
 {
     const QString pageName = session.config.IndividualDialogName[page];
@@ -34,7 +35,10 @@ ZusatzkostenArt common(const QString &code, int page, int maxCount, const Sessio
     art.maxCount = maxCount;
     art.countLabel = session.texts.ftConfig(1, 19) + QStringLiteral(" (0-%1)").arg(maxCount);
     art.vorgabeLabel = session.texts.text(u"C00", 25) + QStringLiteral(" [%]");
-    art.printTitle = QStringLiteral("Setup: ") + pageName;
+    art.keys = {.up = {QStringLiteral("C01"), QStringLiteral("Ende: Schlie\u00DFt Fenster")},
+                .print = {.toolTip = QStringLiteral("Aktuelle Tabelle drucken"),
+                          .title = QStringLiteral("Setup: ") + pageName},
+                .help = {.toolTip = QStringLiteral("PDF-Help-File"), .sidePanel = true}};
     return art;
 }
 
@@ -60,13 +64,12 @@ ZusatzkostenArt sonderkosten(Session &session)
          [](CalcConfig &c, int entry) -> MemberRef { return &c.SonderkostenKlasse[entry].Wert3; }}};
     // The page before is the production costs page: from the database, or from the
     // static table when production costs are not flexible.
-    art.backTarget = QStringLiteral("C204");
-    art.backToolTip = backToolTip(config, config.FertigungskostenFlexibel == 0 ? kFertigungskostenTabellePage
-                                                                             : kFertigungskostenPage);
-    art.nextTarget = QStringLiteral("C208");
-    art.nextToolTip = nextToolTip(config, kEntwicklungPage);
-    art.printKey = QStringLiteral("Sonderkosten");
-    art.helpPage = QStringLiteral("C207_Sonderkosten.html");
+    art.keys.back = backKey(QStringLiteral("C204"), config,
+                            config.FertigungskostenFlexibel == 0 ? kFertigungskostenTabellePage
+                                                                 : kFertigungskostenPage);
+    art.keys.next = nextKey(QStringLiteral("C208"), config, kEntwicklungPage);
+    art.keys.print.screenKey = QStringLiteral("Sonderkosten");
+    art.keys.help.page = QStringLiteral("C207_Sonderkosten.html");
     return art;
 }
 
@@ -85,12 +88,10 @@ ZusatzkostenArt entwicklung(Session &session)
          [](CalcConfig &c, int entry) -> MemberRef { return &c.EntwicklungskostenPosten[entry].Text; }},
         {texts.ftConfig(1, 13) + QStringLiteral(" [%]"), CellType::number(2), ColumnWidth::share(0.20),
          [](CalcConfig &c, int entry) -> MemberRef { return &c.EntwicklungskostenPosten[entry].Prozent; }}};
-    art.backTarget = QStringLiteral("C207");
-    art.backToolTip = backToolTip(config, kSonderkostenPage);
-    art.nextTarget = QStringLiteral("C209");
-    art.nextToolTip = nextToolTip(config, kWerkzeugkostenPage);
-    art.printKey = QStringLiteral("Entwicklung");
-    art.helpPage = QStringLiteral("C208_Entwicklung.html");
+    art.keys.back = backKey(QStringLiteral("C207"), config, kSonderkostenPage);
+    art.keys.next = nextKey(QStringLiteral("C209"), config, kWerkzeugkostenPage);
+    art.keys.print.screenKey = QStringLiteral("Entwicklung");
+    art.keys.help.page = QStringLiteral("C208_Entwicklung.html");
     return art;
 }
 
@@ -104,12 +105,10 @@ ZusatzkostenArt werkzeugkosten(Session &session)
     art.settingsLessTwips = 150;
     art.columns = {{session.texts.ftConfig(1, 14), CellType::text(), ColumnWidth::share(1),
                     [](CalcConfig &c, int entry) -> MemberRef { return &c.WerkzeugkostenText[entry]; }}};
-    art.backTarget = QStringLiteral("C208");
-    art.backToolTip = backToolTip(config, kEntwicklungPage);
-    art.nextTarget = QStringLiteral("C210");
-    art.nextToolTip = nextToolTip(config, kZuschlaegePage);
-    art.printKey = QStringLiteral("Werkzeug");
-    art.helpPage = QStringLiteral("C209_Werkzeugkosten.html");
+    art.keys.back = backKey(QStringLiteral("C208"), config, kEntwicklungPage);
+    art.keys.next = nextKey(QStringLiteral("C210"), config, kZuschlaegePage);
+    art.keys.print.screenKey = QStringLiteral("Werkzeug");
+    art.keys.help.page = QStringLiteral("C209_Werkzeugkosten.html");
     return art;
 }
 

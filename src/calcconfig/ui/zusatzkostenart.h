@@ -3,6 +3,7 @@
 #include "common/memberref.h"
 #include "common/ui/celltype.h"
 #include "common/ui/columnwidth.h"
+#include "screenframe/ui/screendeclaration.h"
 
 #include <QList>
 #include <QString>
@@ -41,13 +42,7 @@ struct ZusatzkostenArt
     // Room kept free beside the two columns of the settings grid.
     int settingsLessTwips = 0;
     QList<ZusatzkostenSpalte> columns;
-    QString backTarget;
-    QString backToolTip;
-    QString nextTarget;
-    QString nextToolTip;
-    QString printKey;
-    QString printTitle;
-    QString helpPage;
+    ScreenDeclaration keys;
 
     static ZusatzkostenArt of(Kind kind, Session &session);
 };

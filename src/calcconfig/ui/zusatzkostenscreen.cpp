@@ -24,24 +24,11 @@ constexpr int kListLessTwips = 900;
 } // namespace
 
 ZusatzkostenScreen::ZusatzkostenScreen(ZusatzkostenArt art, Session &session, ScreenHost &host)
-    : ConfigGridScreen(art.code, session, host, art.printKey, art.helpPage), m_art(std::move(art))
+    : ConfigGridScreen(art.code, session, host, art.keys), m_art(std::move(art))
 {
     setCaption(m_art.caption);
-    setNavigation({{QStringLiteral("back"), m_art.backTarget},
-                   {QStringLiteral("up"), QStringLiteral("C01")},
-                   {QStringLiteral("next"), m_art.nextTarget}});
-    setToolbar({ToolbarEntry::button(QStringLiteral("back"), QStringLiteral("back"), m_art.backToolTip),
-                ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"),
-                                     QStringLiteral("Ende: Schlie\u00DFt Fenster")),
-                ToolbarEntry::button(QStringLiteral("next"), QStringLiteral("next"), m_art.nextToolTip),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"),
-                                     QStringLiteral("Aktuelle Tabelle drucken")),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), QStringLiteral("PDF-Help-File"))});
     buildList();
     buildSettings();
-    setPrintTitle(m_art.printTitle);
 }
 
 GridModel &ZusatzkostenScreen::list() const

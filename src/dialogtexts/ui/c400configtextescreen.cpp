@@ -41,18 +41,35 @@ QString blockNumberText(int textBlockNr)
     return textBlockNr >= 0 ? QLatin1Char(' ') + digits : digits;
 }
 
+ScreenDeclaration declaration(const DialogTextCatalogue &texts)
+{
+    return {.back = {QStringLiteral("C301"), QStringLiteral("zur\u00FCck: \u00D6ffnet Maschinenkosten")},
+            .up = {QStringLiteral("C01"), QStringLiteral("Ende: Schlie\u00DFt Fenster")},
+            .next = {QStringLiteral("C501"),
+                     QStringLiteral("weiter: \u00D6ffnet ") + texts.ftConfig(1, kNextScreenEntry)},
+            .ownKeys = {ToolbarEntry::button(QStringLiteral("Default"), QStringLiteral("profile"),
+                                             texts.ftConfig(kEditorList, kDefaultToolTip)),
+                        ToolbarEntry::separator(),
+                        ToolbarEntry::button(QStringLiteral("back_Text"), QStringLiteral("tback"),
+                                             QStringLiteral("zur\u00FCck: N\u00E4chster Dialogtextblock")),
+                        ToolbarEntry::placeholder(kBlockNumberKey, kBlockNumberTwips),
+                        ToolbarEntry::button(QStringLiteral("next_Text"), QStringLiteral("tnext"),
+                                             QStringLiteral("weiter: N\u00E4chster Dialogtextblock"))},
+            .print = {.screenKey = QStringLiteral("Dialogtexte"),
+                      .toolTip = QStringLiteral("Aktuelle Tabelle drucken")},
+            .help = {.page = QStringLiteral("C400_Dialogtexte.html"),
+                     .toolTip = QStringLiteral("PDF-Help-File"),
+                     .sidePanel = true}};
+}
+
 } // namespace
 
 C400ConfigTexteScreen::C400ConfigTexteScreen(Session &session, ScreenHost &host)
-    : ConfigGridScreen(QStringLiteral("C400"), session, host, QStringLiteral("Dialogtexte"),
-                       QStringLiteral("C400_Dialogtexte.html"))
+    : ConfigGridScreen(QStringLiteral("C400"), session, host, declaration(session.texts))
 {
     setCaption(QStringLiteral("C400: Setup: ") + session.texts.ftConfig(1, kScreenNameEntry));
     setClosable(false);
-    setNavigation({{QStringLiteral("back"), QStringLiteral("C301")},
-                   {QStringLiteral("up"), QStringLiteral("C01")},
-                   {QStringLiteral("next"), QStringLiteral("C501")}});
-    buildToolbar();
+    buildBlockNumberBox();
     buildGrid();
     loadInit();
 }
@@ -60,32 +77,6 @@ C400ConfigTexteScreen::C400ConfigTexteScreen(Session &session, ScreenHost &host)
 DialogTextTable C400ConfigTexteScreen::currentTable() const
 {
     return DialogTextTable(session().state.TextBlockNr, session().texts, session().config);
-}
-
-void C400ConfigTexteScreen::buildToolbar()
-{
-    const DialogTextCatalogue &texts = session().texts;
-    setToolbar({ToolbarEntry::button(QStringLiteral("back"), QStringLiteral("back"),
-                                     QStringLiteral("zur\u00FCck: \u00D6ffnet Maschinenkosten")),
-                ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"),
-                                     QStringLiteral("Ende: Schlie\u00DFt Fenster")),
-                ToolbarEntry::button(QStringLiteral("next"), QStringLiteral("next"),
-                                     QStringLiteral("weiter: \u00D6ffnet ") + texts.ftConfig(1, kNextScreenEntry)),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("Default"), QStringLiteral("profile"),
-                                     texts.ftConfig(kEditorList, kDefaultToolTip)),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("back_Text"), QStringLiteral("tback"),
-                                     QStringLiteral("zur\u00FCck: N\u00E4chster Dialogtextblock")),
-                ToolbarEntry::placeholder(kBlockNumberKey, kBlockNumberTwips),
-                ToolbarEntry::button(QStringLiteral("next_Text"), QStringLiteral("tnext"),
-                                     QStringLiteral("weiter: N\u00E4chster Dialogtextblock")),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"),
-                                     QStringLiteral("Aktuelle Tabelle drucken")),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), QStringLiteral("PDF-Help-File"))});
-    buildBlockNumberBox();
 }
 
 void C400ConfigTexteScreen::buildBlockNumberBox()
@@ -168,8 +159,6 @@ void C400ConfigTexteScreen::toolbarKeyPressed(const QString &key)
         stepTo(DialogTextTable::previous(textBlockNr));
     else if (key == u"next_Text")
         stepTo(DialogTextTable::next(textBlockNr));
-    else
-        ConfigGridScreen::toolbarKeyPressed(key);
 }
 
 // The captions are refreshed even when a file could not be written: they show

@@ -33,7 +33,6 @@ protected:
 
 private:
     DialogTextTable currentTable() const;
-    void buildToolbar();
     void buildBlockNumberBox();
     void buildGrid();
     void loadInit();

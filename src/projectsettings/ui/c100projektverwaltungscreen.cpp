@@ -48,16 +48,17 @@ DataFieldScreen::Layout C100ProjektverwaltungScreen::layoutOf(const DialogTextCa
     layout.widths = {ColumnWidth::share(0.2), ColumnWidth::share(0.4), ColumnWidth::share(0.2),
                      ColumnWidth::share(0.1), ColumnWidth::share(0.1)};
     layout.standardLists = {9, 10};
-    layout.backTarget = QStringLiteral("C01");
-    layout.nextTarget = QStringLiteral("C101");
-    layout.toolTips = {text(texts, 11), text(texts, 11),
-                       text(texts, 10) + QLatin1Char(' ') + texts.ftConfig(1, 20),
-                       text(texts, 2), text(texts, 8), text(texts, 9)};
-    layout.ownKeys = {ToolbarEntry::checkButton(kSortKey, QStringLiteral("sort1bis"), text(texts, 12)),
-                      ToolbarEntry::separator()};
-    layout.printKey = QStringLiteral("AuftragsDB");
-    layout.printTitle = QStringLiteral("Setup: ") + text(texts, 1);
-    layout.helpPage = QStringLiteral("C100_Projektverwaltung.html");
+    layout.keys = {
+        .back = {QStringLiteral("C01"), text(texts, 11)},
+        .up = {QStringLiteral("C01"), text(texts, 11)},
+        .next = {QStringLiteral("C101"), text(texts, 10) + QLatin1Char(' ') + texts.ftConfig(1, 20)},
+        .ownKeys = {ToolbarEntry::button(QStringLiteral("default"), QStringLiteral("profile"), text(texts, 2)),
+                    ToolbarEntry::separator(),
+                    ToolbarEntry::checkButton(kSortKey, QStringLiteral("sort1bis"), text(texts, 12))},
+        .print = {.screenKey = QStringLiteral("AuftragsDB"),
+                  .toolTip = text(texts, 8),
+                  .title = QStringLiteral("Setup: ") + text(texts, 1)},
+        .help = {.page = QStringLiteral("C100_Projektverwaltung.html"), .toolTip = text(texts, 9)}};
     return layout;
 }
 

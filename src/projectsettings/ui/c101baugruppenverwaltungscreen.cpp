@@ -38,14 +38,13 @@ DataFieldScreen::Layout C101BaugruppenverwaltungScreen::layoutOf(const DialogTex
     layout.widths = {ColumnWidth::share(0.2), ColumnWidth::share(0.4), ColumnWidth::share(0.2),
                      ColumnWidth::share(0.1)};
     layout.standardLists = {11, 12};
-    layout.backTarget = QStringLiteral("C100");
-    layout.nextTarget = QStringLiteral("C150");
-    layout.toolTips = {text(texts, 12), text(texts, 11),
-                       text(texts, 10) + QLatin1Char(' ') + texts.ftConfig(1, 21),
-                       text(texts, 1), text(texts, 8), text(texts, 9)};
-    layout.printKey = QStringLiteral("BaugruppenDB");
-    layout.printTitle = text(texts, 1);
-    layout.helpPage = QStringLiteral("C101_Baugruppenverwaltung.html");
+    layout.keys = {
+        .back = {QStringLiteral("C100"), text(texts, 12)},
+        .up = {QStringLiteral("C01"), text(texts, 11)},
+        .next = {QStringLiteral("C150"), text(texts, 10) + QLatin1Char(' ') + texts.ftConfig(1, 21)},
+        .ownKeys = {ToolbarEntry::button(QStringLiteral("default"), QStringLiteral("profile"), text(texts, 1))},
+        .print = {.screenKey = QStringLiteral("BaugruppenDB"), .toolTip = text(texts, 8), .title = text(texts, 1)},
+        .help = {.page = QStringLiteral("C101_Baugruppenverwaltung.html"), .toolTip = text(texts, 9)}};
     return layout;
 }
 

@@ -3,7 +3,6 @@
 #include "calcconfig/calcconfigfiles.h"
 #include "common/numberform.h"
 #include "common/ui/windowscolour.h"
-#include "screenframe/ui/opendocument.h"
 #include "screenframe/ui/screenhost.h"
 #include "session/session.h"
 
@@ -88,19 +87,27 @@ const LineColour kLineColours[] = {{255, "red"},          {16711680, "blue"},   
                                    {16576, "dark orange"}, {16711935, "magenta"}, {16776960, "cyan"},
                                    {8421376, "teal"},      {12632256, "silver"},  {0, "black"}};
 
+ScreenDeclaration declaration(const Session &session)
+{
+    const DialogTextCatalogue &texts = session.texts;
+    const CalcConfig &config = session.config;
+    return {.back = {QStringLiteral("C101"), config.IndividualDialogName[9]},
+            .up = {QStringLiteral("C01"), texts.text(u"C00", 18)},
+            .next = {QStringLiteral("C200"),
+                     texts.ftConfig(1, 36) + QStringLiteral(" : ") + config.IndividualDialogZeile[0][1]},
+            .help = {.page = QStringLiteral("C150-1-Blatt.html"), .toolTip = texts.text(u"C210", 2)},
+            .toolbarIconSize = kLargePictures};
+}
+
 } // namespace
 
 C150EinBlattSetupScreen::C150EinBlattSetupScreen(Session &session, ScreenHost &host)
-    : Screen(QStringLiteral("C150"), session, host)
+    : Screen(QStringLiteral("C150"), session, host, declaration(session))
 {
     setCaption(QStringLiteral("C150: Setup: ") + QStringLiteral("1-Blatt"));
     setPlacement(ScreenPlacement::fullArea());
     setMenuRule(MenuRule::DisableOnly);
     setClosable(false);
-    setNavigation({{QStringLiteral("back"), QStringLiteral("C101")},
-                   {QStringLiteral("up"), QStringLiteral("C01")},
-                   {QStringLiteral("next"), QStringLiteral("C200")}});
-    buildToolbar();
     auto *outer = new QGroupBox;
     outer->setObjectName(QStringLiteral("config"));
     auto *columns = new QHBoxLayout(outer);
@@ -117,18 +124,6 @@ C150EinBlattSetupScreen::C150EinBlattSetupScreen(Session &session, ScreenHost &h
     contentLayout()->addWidget(outer);
     contentLayout()->addStretch(1);
     fillSwitches();
-}
-
-void C150EinBlattSetupScreen::buildToolbar()
-{
-    const Session &s = session();
-    const QString nextTip = s.texts.ftConfig(1, 36) + QStringLiteral(" : ") + s.config.IndividualDialogZeile[0][1];
-    setToolbar({ToolbarEntry::button(QStringLiteral("back"), QStringLiteral("back"), s.config.IndividualDialogName[9]),
-                ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"), s.texts.text(u"C00", 18)),
-                ToolbarEntry::button(QStringLiteral("next"), QStringLiteral("next"), nextTip),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), s.texts.text(u"C210", 2))},
-               kLargePictures);
 }
 
 QGroupBox *C150EinBlattSetupScreen::switchFrame(int frame)
@@ -240,12 +235,6 @@ void C150EinBlattSetupScreen::fillSwitches()
     m_switches[kMaterialkosten]->setChecked(true);
     m_switches[kMaterialkosten]->setEnabled(false);
     m_switches[kLiterkosten]->setEnabled(false);
-}
-
-void C150EinBlattSetupScreen::toolbarKeyPressed(const QString &key)
-{
-    if (key == u"help")
-        OpenDocument(this, session().state.HelpBaseAddress + QStringLiteral("C150-1-Blatt.html"));
 }
 
 // Switches 22 to 25 have no check box and are always stored as 0.

@@ -26,11 +26,9 @@ public:
     C150EinBlattSetupScreen(Session &session, ScreenHost &host);
 
 protected:
-    void toolbarKeyPressed(const QString &key) override;
     void saveOnLeave() override;
 
 private:
-    void buildToolbar();
     QGroupBox *switchFrame(int frame);
     // Entry of the table of check boxes, with the position list beside it if any.
     void addSwitch(QGridLayout *layout, int entry);

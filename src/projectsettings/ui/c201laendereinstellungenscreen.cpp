@@ -4,20 +4,15 @@
 #include "common/numberform.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
-#include "screenframe/ui/helppanelwindow.h"
-#include "screenframe/ui/opendocument.h"
 #include "screenframe/ui/screenhost.h"
 #include "session/session.h"
 
-#include <QCloseEvent>
-#include <QMdiArea>
 #include <QVBoxLayout>
 
 namespace tarvin {
 
 namespace {
 
-constexpr int kScreenWidthTwips = 10500;
 constexpr int kRows = 11;
 constexpr int kColumns = 3;
 constexpr int kUnitRow = 1;
@@ -43,26 +38,25 @@ GridSeparators replaced(const GridSeparators &current, const QString &decimal, c
             thousands.isEmpty() ? current.thousands() : thousands.front()};
 }
 
+ScreenDeclaration declaration(const Session &session)
+{
+    const DialogTextCatalogue &texts = session.texts;
+    return {.back = {QStringLiteral("C200"), texts.ftConfig(1, 9)},
+            .up = {QStringLiteral("C01"), texts.text(u"C00", 18)},
+            .next = {QStringLiteral("C202"), session.config.IndividualDialogName[1]},
+            .help = {.page = QStringLiteral("C201_Laenderkonfiguration.html"),
+                     .toolTip = QStringLiteral("PDF-Help-File"),
+                     .sidePanel = true}};
+}
+
 } // namespace
 
 C201LaendereinstellungenScreen::C201LaendereinstellungenScreen(Session &session, ScreenHost &host)
-    : Screen(QStringLiteral("C201"), session, host)
+    : Screen(QStringLiteral("C201"), session, host, declaration(session))
 {
-    const DialogTextCatalogue &texts = session.texts;
-    setCaption(QStringLiteral("C201: ") + texts.text(u"C00", 11));
-    setPlacement(ScreenPlacement::topLeft(kScreenWidthTwips));
+    setCaption(QStringLiteral("C201: ") + session.texts.text(u"C00", 11));
     setClosable(false);
-    setNavigation({{QStringLiteral("back"), QStringLiteral("C200")},
-                   {QStringLiteral("up"), QStringLiteral("C01")},
-                   {QStringLiteral("next"), QStringLiteral("C202")}});
-    setToolbar({ToolbarEntry::button(QStringLiteral("back"), QStringLiteral("back"), texts.ftConfig(1, 9)),
-                ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"), texts.text(u"C00", 18)),
-                ToolbarEntry::button(QStringLiteral("next"), QStringLiteral("next"),
-                                     session.config.IndividualDialogName[1]),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), QStringLiteral("PDF-Help-File"))});
     buildGrid();
-    ShowHelpPanel(&host.area, session.state, code());
 }
 
 void C201LaendereinstellungenScreen::buildGrid()
@@ -180,12 +174,6 @@ void C201LaendereinstellungenScreen::showSeparatorsAgain()
     m_cells->setNumber(kDecimalRow, 3, kSampleAfterChange);
 }
 
-void C201LaendereinstellungenScreen::toolbarKeyPressed(const QString &key)
-{
-    if (key == u"help")
-        OpenDocument(this, session().state.HelpBaseAddress + QStringLiteral("C201_Laenderkonfiguration.html"));
-}
-
 void C201LaendereinstellungenScreen::saveOnLeave()
 {
     CalcConfig &config = session().config;
@@ -228,13 +216,6 @@ void C201LaendereinstellungenScreen::takeConversions()
 bool C201LaendereinstellungenScreen::edited(int row, int column) const
 {
     return m_edited.contains(QPoint(column, row));
-}
-
-void C201LaendereinstellungenScreen::closeEvent(QCloseEvent *event)
-{
-    Screen::closeEvent(event);
-    if (event->isAccepted())
-        CloseHelpPanel(&host().area);
 }
 
 } // namespace tarvin

@@ -25,9 +25,7 @@ public:
     Grid *grid() const { return m_grid; }
 
 protected:
-    void toolbarKeyPressed(const QString &key) override;
     void saveOnLeave() override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildGrid();

@@ -5,11 +5,10 @@
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
 #include "dialogtexts/standardtexttransfer.h"
-#include "screenframe/ui/opendocument.h"
 #include "screenframe/ui/screenhost.h"
 #include "session/session.h"
 
-#include <QLayout>
+#include <QVBoxLayout>
 
 namespace tarvin {
 
@@ -24,33 +23,18 @@ constexpr int kStandardTextsQuestion = 2;
 
 DataFieldScreen::DataFieldScreen(const QString &code, Session &session, ScreenHost &host,
                                  const Layout &layout)
-    : Screen(code, session, host), m_layout(layout), m_printout(layout.printKey)
+    : Screen(code, session, host, declaration(layout)), m_layout(layout)
 {
     setPlacement(ScreenPlacement::fullArea());
     setClosable(false);
-    setNavigation({{QStringLiteral("back"), layout.backTarget},
-                   {QStringLiteral("up"), QStringLiteral("C01")},
-                   {QStringLiteral("next"), layout.nextTarget}});
-    setToolbar(toolbarEntries());
     buildGrid();
-    m_printout.setUp(session.state.VersionText, layout.printTitle);
 }
 
-QList<ToolbarEntry> DataFieldScreen::toolbarEntries() const
+ScreenDeclaration DataFieldScreen::declaration(const Layout &layout)
 {
-    const ToolTips &tips = m_layout.toolTips;
-    QList<ToolbarEntry> entries = {ToolbarEntry::button(QStringLiteral("back"), QStringLiteral("back"), tips.back),
-                                   ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"), tips.up),
-                                   ToolbarEntry::button(QStringLiteral("next"), QStringLiteral("next"), tips.next),
-                                   ToolbarEntry::separator(),
-                                   ToolbarEntry::button(QStringLiteral("default"), QStringLiteral("profile"),
-                                                        tips.standardTexts),
-                                   ToolbarEntry::separator()};
-    entries += m_layout.ownKeys;
-    entries += {ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"), tips.print),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), tips.help)};
-    return entries;
+    ScreenDeclaration keys = layout.keys;
+    keys.print.previewWidthTwips = kPrintWidthTwips;
+    return keys;
 }
 
 // A shown cell without a check box is locked too: nothing typed there could be kept.
@@ -109,10 +93,6 @@ void DataFieldScreen::toolbarKeyPressed(const QString &key)
 {
     if (key == u"default")
         takeStandardTexts();
-    else if (key == u"print")
-        print();
-    else if (key == u"help")
-        OpenDocument(this, session().state.HelpBaseAddress + m_layout.helpPage);
 }
 
 // Only the record changes; the files are written when the screen is left.
@@ -127,15 +107,6 @@ void DataFieldScreen::takeStandardTexts()
         AssignMemberText(textMember(row, kSecondTextColumn), texts.ftdial2(m_layout.standardLists[1], row));
     }
     fillTexts();
-}
-
-void DataFieldScreen::print()
-{
-    m_grid->finishEditing();
-    setPlacement(ScreenPlacement::topLeft(kPrintWidthTwips));
-    layout()->activate();
-    m_printout.preview(this, *m_grid, session().texts, session().state);
-    setPlacement(ScreenPlacement::fullArea());
 }
 
 void DataFieldScreen::saveOnLeave()

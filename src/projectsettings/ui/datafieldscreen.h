@@ -2,7 +2,6 @@
 
 #include "common/memberref.h"
 #include "common/ui/columnwidth.h"
-#include "gridoutput/ui/gridprintout.h"
 #include "screenframe/ui/screen.h"
 
 #include <QColor>
@@ -20,8 +19,9 @@ class Grid;
 // record of configuration file 2 with the field's name, its two texts and, where
 // the field can be hidden, a check box. The texts reach CalcConfig as they are
 // edited, the shown flags when the screen is left; leaving by "back", "up" or
-// "next" writes the six configuration files. "default" puts the standard texts of
-// two ftdial_2 lists into the text columns.
+// "next" writes the six configuration files. "default" (the first of the keys a
+// screen declares as its own) puts the standard texts of two ftdial_2 lists into
+// the text columns; the preview of "print" shows the screen as wide as a page.
 class DataFieldScreen : public Screen
 {
     Q_OBJECT
@@ -35,21 +35,8 @@ public:
     static inline const QColor kLockedBack{0xC0, 0xC0, 0xC0};
 
     Grid *grid() const { return m_grid; }
-    const GridPrintSettings &printSettings() const { return m_printout.settings(); }
-    // What the last press of "print" handed to the preview.
-    const PrintRequest &printRequest() const { return m_printout.request(); }
 
 protected:
-    struct ToolTips
-    {
-        QString back;
-        QString up;
-        QString next;
-        QString standardTexts;
-        QString print;
-        QString help;
-    };
-
     // What tells the two screens apart.
     struct Layout
     {
@@ -59,13 +46,7 @@ protected:
         QStringList headings;         // one per column
         QList<ColumnWidth> widths;
         std::array<int, 2> standardLists{}; // ftdial_2 lists of the two text columns
-        QString backTarget;
-        QString nextTarget;
-        ToolTips toolTips;
-        QList<ToolbarEntry> ownKeys;  // between "default" and "print"
-        QString printKey;
-        QString printTitle;
-        QString helpPage;
+        ScreenDeclaration keys;
     };
 
     DataFieldScreen(const QString &code, Session &session, ScreenHost &host, const Layout &layout);
@@ -88,16 +69,14 @@ protected:
     void saveOnLeave() override;
 
 private:
-    QList<ToolbarEntry> toolbarEntries() const;
+    static ScreenDeclaration declaration(const Layout &layout);
     void buildGrid();
     void fillTexts();
 
     void takeStandardTexts();
-    void print();
 
     const Layout m_layout;
     Grid *m_grid = nullptr;
-    GridPrintout m_printout;
 };
 
 } // namespace tarvin

@@ -10,7 +10,6 @@
 namespace tarvin {
 namespace {
 
-constexpr int kScreenWidthTwips = 10500;
 constexpr int kViewMarginTwips = 50;
 // Help pages set no tab stops of their own; RTF's default stops are half an inch apart.
 constexpr int kDefaultTabTwips = 720;

@@ -17,12 +17,15 @@ class HelpPanelWindow : public QMdiSubWindow
     Q_OBJECT
 
 public:
+    // The width of the screen the panel stands beside.
+    static constexpr int kScreenWidthTwips = 10500;
+
     explicit HelpPanelWindow(QWidget *parent = nullptr);
 
     QTextBrowser *view() const { return m_view; }
     void showPage(const QString &html);
     void clearPage();
-    // Right of a screen 10500 twips wide: at the top, as high as the MDI area and,
+    // Right of the screen: at the top, as high as the MDI area and,
     // when the area is wider than the screen, as wide as the rest of it.
     void placeBesideScreen();
 

@@ -4,7 +4,9 @@
 #include "common/ui/grid.h"
 #include "common/ui/screentoolbar.h"
 #include "common/ui/windowscolour.h"
+#include "screenframe/ui/helppanelwindow.h"
 #include "screenframe/ui/mainmenus.h"
+#include "screenframe/ui/opendocument.h"
 #include "screenframe/ui/screenhost.h"
 #include "screenframe/ui/screennavigator.h"
 
@@ -20,12 +22,31 @@
 
 namespace tarvin {
 
-Screen::Screen(const QString &code, Session &session, ScreenHost &host)
-    : m_code(code), m_session(session), m_host(host), m_layout(new QVBoxLayout(this))
+Screen::Screen(const QString &code, Session &session, ScreenHost &host, const ScreenDeclaration &declaration)
+    : m_code(code), m_session(session), m_host(host), m_layout(new QVBoxLayout(this)), m_declaration(declaration),
+      m_navigation(declaration.navigation()), m_printout(declaration.print.screenKey)
 {
     setObjectName(code);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
+    buildToolbar();
+    setPrintTitle(declaration.print.title);
+    if (declaration.help.sidePanel) {
+        setPlacement(ScreenPlacement::topLeft(HelpPanelWindow::kScreenWidthTwips));
+        ShowHelpPanel(&host.area, session.state, code);
+    }
+}
+
+// A screen that declares no key has no toolbar.
+void Screen::buildToolbar()
+{
+    const QList<ToolbarEntry> entries = m_declaration.toolbarEntries();
+    if (entries.isEmpty())
+        return;
+    m_toolbar = new ScreenToolbar(entries, m_declaration.toolbarIconSize.value_or(m_session.state.ToolbarIconSize),
+                                  this);
+    m_layout->addWidget(m_toolbar);
+    connect(m_toolbar, &ScreenToolbar::keyPressed, this, &Screen::keyPressed);
 }
 
 void Screen::open()
@@ -86,20 +107,6 @@ void Screen::place()
     window->setGeometry(m_placement.geometryIn(*m_host.area.viewport(), window->height()));
 }
 
-ScreenToolbar *Screen::setToolbar(const QList<ToolbarEntry> &entries)
-{
-    return setToolbar(entries, m_session.state.ToolbarIconSize);
-}
-
-ScreenToolbar *Screen::setToolbar(const QList<ToolbarEntry> &entries, int toolbarIconSize)
-{
-    delete m_toolbar;
-    m_toolbar = new ScreenToolbar(entries, toolbarIconSize, this);
-    m_layout->insertWidget(0, m_toolbar);
-    connect(m_toolbar, &ScreenToolbar::keyPressed, this, &Screen::keyPressed);
-    return m_toolbar;
-}
-
 Grid *Screen::createGrid(const QString &name, const std::array<qreal, 3> &sizes)
 {
     auto *grid = new Grid(name, this);
@@ -113,12 +120,43 @@ QColor Screen::formColour() const
     return windowsColour(m_session.state.FormColour);
 }
 
+void Screen::setPrintTitle(const QString &title)
+{
+    m_printout.setUp(m_session.state.VersionText, title);
+}
+
+void Screen::openOnlineHelp(const QString &page)
+{
+    OpenDocument(this, m_session.state.HelpBaseAddress + page);
+}
+
 void Screen::keyPressed(const QString &key)
 {
     if (m_navigation.contains(key))
         leaveTo(m_navigation.value(key));
+    else if (key == u"print" && m_declaration.hasPrintKey())
+        print();
+    else if (key == u"help" && m_declaration.hasHelpKey())
+        openOnlineHelp(m_declaration.help.page);
     else
         toolbarKeyPressed(key);
+}
+
+// A screen widened for the preview takes its own placement again afterwards.
+void Screen::print()
+{
+    const ScreenDeclaration::Print &print = m_declaration.print;
+    Grid *grid = findChild<Grid *>(print.grid);
+    grid->finishEditing();
+    const ScreenPlacement placement = m_placement;
+    const bool widened = print.previewWidthTwips > 0;
+    if (widened) {
+        setPlacement(ScreenPlacement::topLeft(print.previewWidthTwips));
+        m_layout->activate();
+    }
+    m_printout.preview(this, *grid, m_session.texts, m_session.state);
+    if (widened)
+        setPlacement(placement);
 }
 
 void Screen::toolbarKeyPressed(const QString &) {}
@@ -185,6 +223,8 @@ void Screen::closeEvent(QCloseEvent *event)
         save();
     if (m_menuRule == MenuRule::DisableAndEnable)
         m_host.menus.enableMainMenus();
+    if (m_declaration.help.sidePanel)
+        CloseHelpPanel(&m_host.area);
     QWidget::closeEvent(event);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/ui/toolbarentry.h"
+#include "gridoutput/ui/gridprintout.h"
+#include "screenframe/ui/screendeclaration.h"
 #include "screenframe/ui/screenplacement.h"
 
 #include <QHash>
-#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -20,9 +20,10 @@ struct ScreenHost;
 struct Session;
 
 // The frame every screen shares: a child window of the main window's area with
-// its caption and placement, a toolbar from a table, the main menus switched off
-// while it is open, and leaving by toolbar keys whose targets are data (key ->
-// screen code). A screen builds its widgets in its constructor; open() shows it.
+// its caption and placement, the main menus switched off while it is open, and
+// the toolbar of its declaration: leaving by the chain keys, the preview of
+// "print", the online help of "help" and the side help panel. A screen builds its
+// widgets in its constructor; open() shows it.
 class Screen : public QWidget
 {
     Q_OBJECT
@@ -33,7 +34,7 @@ public:
     // menu leave that to it; the workstation configuration does neither.
     enum class MenuRule { DisableAndEnable, DisableOnly, Untouched };
 
-    Screen(const QString &code, Session &session, ScreenHost &host);
+    Screen(const QString &code, Session &session, ScreenHost &host, const ScreenDeclaration &declaration = {});
 
     const QString &code() const { return m_code; }
     void open();
@@ -48,8 +49,6 @@ public:
     void setSavesOnEveryClose(bool saves) { m_savesOnEveryClose = saves; }
     // A screen without a close box is left through its toolbar only.
     void setClosable(bool closable) { m_closable = closable; }
-    // Toolbar keys that leave the screen for another one.
-    void setNavigation(const QHash<QString, QString> &targets) { m_navigation = targets; }
 
     // Saves, closes and opens the screen of the code; false, and the screen
     // stays, when no screen has that code or its values could not be written.
@@ -59,21 +58,27 @@ public:
 
     ScreenToolbar *toolbar() const { return m_toolbar; }
     QMdiSubWindow *subWindow() const;
+    // What "print" prints and what its last preview was handed.
+    const GridPrintout &printout() const { return m_printout; }
 
 protected:
     Session &session() const { return m_session; }
     ScreenHost &host() const { return m_host; }
-    ScreenToolbar *setToolbar(const QList<ToolbarEntry> &entries);
-    // A toolbar that always takes the pictures of this ToolbarIconSize.
-    ScreenToolbar *setToolbar(const QList<ToolbarEntry> &entries, int toolbarIconSize);
     // A grid of the screen in Arial of the size GridFontSize chooses among the
     // screen's sizes, with the separators of the configuration.
     Grid *createGrid(const QString &name, const std::array<qreal, 3> &sizes = {8, 10, 12});
     QColor formColour() const;
     // Where the screen's widgets go, below the toolbar.
     QVBoxLayout *contentLayout() const { return m_layout; }
+    // The title line of the printout's page header, for a title that changes
+    // while the screen is open.
+    void setPrintTitle(const QString &title);
+    // The print settings where the screen's differ from every grid's.
+    GridPrintSettings &printSettings() { return m_printout.settings(); }
+    // The page below HelpBaseAddress, for help buttons outside the toolbar.
+    void openOnlineHelp(const QString &page);
 
-    // A toolbar key that does not leave the screen.
+    // A key of the screen's own.
     virtual void toolbarKeyPressed(const QString &key);
     // Takes the screen's values into the records and writes them; runs once,
     // after every grid's open editor has given its text to its cell.
@@ -90,7 +95,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildToolbar();
     void keyPressed(const QString &key);
+    void print();
     bool save();
     void place();
     void disableKeysToUnbuiltScreens();
@@ -99,10 +106,12 @@ private:
     Session &m_session;
     ScreenHost &m_host;
     QVBoxLayout *m_layout;
+    const ScreenDeclaration m_declaration;
+    const QHash<QString, QString> m_navigation;
+    GridPrintout m_printout;
     ScreenToolbar *m_toolbar = nullptr;
     ScreenPlacement m_placement;
     MenuRule m_menuRule = MenuRule::DisableAndEnable;
-    QHash<QString, QString> m_navigation;
     bool m_savesOnEveryClose = false;
     bool m_closable = true;
     bool m_closing = false;

@@ -3,22 +3,16 @@
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
 #include "common/ui/windowscolour.h"
-#include "gridoutput/screenprintprofile.h"
-#include "gridoutput/ui/gridprinter.h"
-#include "gridoutput/ui/preview_main.h"
-#include "screenframe/ui/opendocument.h"
 #include "screenframe/ui/screenhost.h"
 #include "session/session.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,32 +44,36 @@ int gridRow(int user)
     return user + C04BenutzerkontenScreen::kHeadingRows;
 }
 
+// The preview shows the grid as wide as a printed page.
+ScreenDeclaration declaration(const DialogTextCatalogue &texts)
+{
+    const auto c04 = [&texts](int entry) { return texts.text(u"C04", entry); };
+    return {.up = {QStringLiteral("C01"), c04(15)},
+            .ownKeys = {ToolbarEntry::button(QStringLiteral("ds_del"), QStringLiteral("ds_del"), c04(16)),
+                        ToolbarEntry::separator(),
+                        ToolbarEntry::button(QStringLiteral("undo"), QStringLiteral("undo"), c04(17))},
+            .print = {.screenKey = QStringLiteral("userlist"),
+                      .toolTip = c04(18),
+                      .title = c04(13) + QStringLiteral(" | ") + c04(14),
+                      .previewWidthTwips = kPrintWidthTwips},
+            .help = {.page = QStringLiteral("C04_Benutzerverwaltung.html")}};
+}
+
 } // namespace
 
 C04BenutzerkontenScreen::C04BenutzerkontenScreen(Session &session, ScreenHost &host)
-    : Screen(QStringLiteral("C04"), session, host), m_copy(session.users)
+    : Screen(QStringLiteral("C04"), session, host, declaration(session.texts)), m_copy(session.users)
 {
     setMenuRule(MenuRule::DisableOnly);
     setPlacement(ScreenPlacement::fullArea());
     setClosable(false);
     setCaption(QStringLiteral("C04 | ") + text(1));
-    setNavigation({{QStringLiteral("up"), QStringLiteral("C01")}});
-    setToolbar({ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"), text(15)),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("ds_del"), QStringLiteral("ds_del"), text(16)),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("undo"), QStringLiteral("undo"), text(17)),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"), text(18)),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), QString())});
     contentLayout()->addWidget(userFrame(), 1);
     contentLayout()->addWidget(optionFrames());
     fillGrid();
-    setUpPrinting();
+    printSettings().abortMessage = session.texts.text(u"C00", 9);
+    printSettings().orientation = GridPrintSettings::kLandscape;
 }
-
-C04BenutzerkontenScreen::~C04BenutzerkontenScreen() = default;
 
 QString C04BenutzerkontenScreen::text(int entry) const
 {
@@ -160,17 +158,6 @@ QWidget *C04BenutzerkontenScreen::optionFrames()
     }
     layout->addWidget(options, 1);
     return frames;
-}
-
-void C04BenutzerkontenScreen::setUpPrinting()
-{
-    const ScreenPrintProfile *profile = ScreenPrintProfile::find(u"userlist");
-    m_printSettings.abortMessage = session().texts.text(u"C00", 9);
-    m_printSettings.jobName = profile->jobNameFor();
-    m_printSettings.header = profile->header(session().state.VersionText,
-                                             text(13) + QStringLiteral(" | ") + text(14),
-                                             QDateTime::currentDateTime());
-    m_printSettings.orientation = GridPrintSettings::kLandscape;
 }
 
 void C04BenutzerkontenScreen::fillGrid()
@@ -290,10 +277,6 @@ void C04BenutzerkontenScreen::toolbarKeyPressed(const QString &key)
         deleteUser();
     else if (key == u"undo")
         restoreList();
-    else if (key == u"print")
-        print();
-    else if (key == u"help")
-        OpenDocument(this, session().state.HelpBaseAddress + QStringLiteral("C04_Benutzerverwaltung.html"));
 }
 
 bool C04BenutzerkontenScreen::confirmed(const QString &question) const
@@ -335,22 +318,6 @@ void C04BenutzerkontenScreen::restoreList()
     for (int user = 1; user <= restored; ++user)
         users().user(user) = m_copy.user(user);
     fillGrid();
-}
-
-// The preview shows the grid as wide as a printed page, then the screen is
-// maximised again.
-void C04BenutzerkontenScreen::print()
-{
-    m_grid->finishEditing();
-    setPlacement(ScreenPlacement::topLeft(kPrintWidthTwips));
-    layout()->activate();
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_printRequest = GridPrinter(*m_grid, m_printSettings, m_printer->pageLayout().pageSize())
-                         .request(QStringLiteral("userlist"));
-    ShowPrintPreview(this, m_grid, m_printSettings, m_printRequest, *m_printer, session().texts,
-                     session().state);
-    setPlacement(ScreenPlacement::fullArea());
 }
 
 } // namespace tarvin

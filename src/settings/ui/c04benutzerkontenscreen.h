@@ -1,16 +1,11 @@
 #pragma once
 
-#include "gridoutput/gridprintsettings.h"
-#include "gridoutput/printrequest.h"
 #include "screenframe/ui/screen.h"
 #include "settings/userlist.h"
-
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPrinter;
 
 namespace tarvin {
 
@@ -29,12 +24,8 @@ public:
     static constexpr int kHeadingRows = 2;
 
     C04BenutzerkontenScreen(Session &session, ScreenHost &host);
-    ~C04BenutzerkontenScreen() override;
 
     Grid *grid() const { return m_grid; }
-    const GridPrintSettings &printSettings() const { return m_printSettings; }
-    // What the last press of "print" handed to the preview.
-    const PrintRequest &printRequest() const { return m_printRequest; }
 
 protected:
     void toolbarKeyPressed(const QString &key) override;
@@ -44,7 +35,6 @@ private:
     QWidget *userFrame();
     QWidget *listControls();
     QWidget *optionFrames();
-    void setUpPrinting();
 
     void fillGrid();
     void fillHeadingRows();
@@ -58,7 +48,6 @@ private:
     bool confirmed(const QString &question) const;
     void deleteUser();
     void restoreList();
-    void print();
 
     UserList &users() const;
     bool multiUser() const;
@@ -72,9 +61,6 @@ private:
     QComboBox *m_count = nullptr;
     QCheckBox *m_multiUser = nullptr;
     QLineEdit *m_listText = nullptr;
-    GridPrintSettings m_printSettings;
-    PrintRequest m_printRequest;
-    std::unique_ptr<QPrinter> m_printer;
 };
 
 } // namespace tarvin

@@ -4,8 +4,6 @@
 #include "common/foldertable.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
-#include "screenframe/ui/helppanelwindow.h"
-#include "screenframe/ui/opendocument.h"
 #include "screenframe/ui/screenhost.h"
 #include "session/session.h"
 
@@ -19,7 +17,6 @@ constexpr int kRows = 11;
 constexpr int kActive = 1;
 constexpr int kFolder = 2;
 constexpr int kDescription = 3;
-constexpr int kScreenWidthTwips = 10500;
 
 // Row 1 is QZ_SAMPLES; rows 2..11 are firm folders 1..10.
 int folderOfRow(int row)
@@ -27,20 +24,22 @@ int folderOfRow(int row)
     return row - 1;
 }
 
+ScreenDeclaration declaration(const DialogTextCatalogue &texts)
+{
+    return {.up = {QStringLiteral("C01"), texts.text(u"C00", 16)},
+            .help = {.page = QStringLiteral("C05_Programmverzeichnisverwaltung.html"),
+                     .toolTip = texts.text(u"C00", 15),
+                     .sidePanel = true}};
+}
+
 } // namespace
 
 C05ProjektfolderConfigScreen::C05ProjektfolderConfigScreen(Session &session, ScreenHost &host)
-    : Screen(QStringLiteral("C05"), session, host)
+    : Screen(QStringLiteral("C05"), session, host, declaration(session.texts))
 {
-    const DialogTextCatalogue &texts = session.texts;
-    setCaption(QStringLiteral("C05: ") + texts.text(u"C00", 19));
-    setPlacement(ScreenPlacement::topLeft(kScreenWidthTwips));
+    setCaption(QStringLiteral("C05: ") + session.texts.text(u"C00", 19));
     setClosable(false);
-    setToolbar({ToolbarEntry::button(QStringLiteral("up"), QStringLiteral("main"), texts.text(u"C00", 16)),
-                ToolbarEntry::separator(),
-                ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), texts.text(u"C00", 15))});
     buildGrid();
-    ShowHelpPanel(&host.area, session.state, code());
 }
 
 void C05ProjektfolderConfigScreen::buildGrid()
@@ -68,23 +67,6 @@ void C05ProjektfolderConfigScreen::buildGrid()
     cells.setBackColour(CellRange::column(kFolder), formColour());
     m_grid->setColumnWidths({ColumnWidth::fixed(1500), ColumnWidth::fixed(5000), ColumnWidth::share(1)}, 7000);
     contentLayout()->addWidget(m_grid);
-}
-
-void C05ProjektfolderConfigScreen::toolbarKeyPressed(const QString &key)
-{
-    if (key == u"up")
-        leave();
-    else if (key == u"help")
-        OpenDocument(this, session().state.HelpBaseAddress
-                               + QStringLiteral("C05_Programmverzeichnisverwaltung.html"));
-}
-
-void C05ProjektfolderConfigScreen::leave()
-{
-    // The help panel belongs to this screen; it stays while a failed save keeps the screen.
-    QMdiArea *area = &host().area;
-    if (leaveTo(QStringLiteral("C01")))
-        CloseHelpPanel(area);
 }
 
 void C05ProjektfolderConfigScreen::saveOnLeave()

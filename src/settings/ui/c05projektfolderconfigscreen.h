@@ -19,12 +19,10 @@ public:
     Grid *grid() const { return m_grid; }
 
 protected:
-    void toolbarKeyPressed(const QString &key) override;
     void saveOnLeave() override;
 
 private:
     void buildGrid();
-    void leave();
 
     Grid *m_grid = nullptr;
 };

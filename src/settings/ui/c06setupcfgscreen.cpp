@@ -2,7 +2,6 @@
 
 #include "common/ui/imagelist.h"
 #include "common/ui/passwordecho.h"
-#include "screenframe/ui/opendocument.h"
 #include "screenframe/ui/screenhost.h"
 #include "session/session.h"
 #include "settings/passwordtable.h"
@@ -159,9 +158,8 @@ QWidget *C06SetupCfgScreen::buttonRow()
     help->setIcon(ImageList::forToolbarIconSize(session().state.ToolbarIconSize).icon(QStringLiteral("help")));
     help->setObjectName(QStringLiteral("help"));
     help->setAccessibleName(QStringLiteral("help"));
-    connect(help, &QToolButton::clicked, this, [this] {
-        OpenDocument(this, session().state.HelpBaseAddress + QStringLiteral("C06_Setup_Konfiguration.html"));
-    });
+    connect(help, &QToolButton::clicked, this,
+            [this] { openOnlineHelp(QStringLiteral("C06_Setup_Konfiguration.html")); });
     row->addWidget(help);
     row->addWidget(addButton(buttons, QStringLiteral("Neues Kennwort"), QStringLiteral("newPassword"),
                              &C06SetupCfgScreen::showPasswordPanel));

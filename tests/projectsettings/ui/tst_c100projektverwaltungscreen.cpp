@@ -376,13 +376,13 @@ void TestC100ProjektverwaltungScreen::standardTexts()
 void TestC100ProjektverwaltungScreen::printPreviewWithScreenKeyAuftragsDB()
 {
     openScreen();
-    const PrintRequest &request = m_screen->printRequest();
+    const PrintRequest &request = m_screen->printout().request();
     const QString problems = previewProblems(*m_bench, *m_screen, request);
 
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
     QCOMPARE(request.PrintScreenKey, QStringLiteral("AuftragsDB"));
     QCOMPARE(request.PrintOrientation, qint16(1));
-    const GridPrintSettings &settings = m_screen->printSettings();
+    const GridPrintSettings &settings = m_screen->printout().settings();
     QCOMPARE(settings.jobName, QStringLiteral("TARVIN_C100_Config_project_data"));
     QCOMPARE(settings.abortMessage, QStringLiteral("Tabelle drucken - Click Cancel um abzubrechen"));
     const QString title = QStringLiteral("Setup: ") + m_bench->session().texts.text(u"C100", 1);
@@ -401,7 +401,8 @@ void TestC100ProjektverwaltungScreen::printoutShowsTitleAndFields()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QVERIFY(GridPrinter(*m_screen->grid(), m_screen->printSettings(), QPageSize(QPageSize::A4)).print(printer, 1));
+    QVERIFY(GridPrinter(*m_screen->grid(), m_screen->printout().settings(), QPageSize(QPageSize::A4))
+                .print(printer, 1));
 
     QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("TARVIN_C100_Config_project_data"));
     const QString text = pdfPages(pdf).join(QLatin1Char('\f'));

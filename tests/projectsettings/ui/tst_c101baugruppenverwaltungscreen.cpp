@@ -263,12 +263,12 @@ void TestC101BaugruppenverwaltungScreen::standardTexts()
 void TestC101BaugruppenverwaltungScreen::printPreviewWithScreenKeyBaugruppenDB()
 {
     openScreen();
-    const PrintRequest &request = m_screen->printRequest();
+    const PrintRequest &request = m_screen->printout().request();
     const QString problems = previewProblems(*m_bench, *m_screen, request);
 
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
     QCOMPARE(request.PrintScreenKey, QStringLiteral("BaugruppenDB"));
-    const GridPrintSettings &settings = m_screen->printSettings();
+    const GridPrintSettings &settings = m_screen->printout().settings();
     QCOMPARE(settings.jobName, QStringLiteral("TARVIN_C101_Config_structural_units"));
     const QString title = m_bench->session().texts.text(u"C101", 1);
     QVERIFY2(settings.header.contains(QStringLiteral("/n") + title + QStringLiteral("/n")), qPrintable(settings.header));

@@ -384,7 +384,7 @@ void TestC04BenutzerkontenScreen::printPreviewWithScreenKeyUserlist()
     pressKey(QStringLiteral("print"));
     QVERIFY(answers.waitUntilDone());
 
-    const PrintRequest &request = m_screen->printRequest();
+    const PrintRequest &request = m_screen->printout().request();
     QCOMPARE(request.PrintScreenKey, QStringLiteral("userlist"));
     QCOMPARE(request.PreviewZoomChoice, qint16(4));
     QCOMPARE(request.PrintOrientation, qint16(2));
@@ -396,7 +396,7 @@ void TestC04BenutzerkontenScreen::printPreviewWithScreenKeyUserlist()
     QVERIFY(qAbs(widthDuringPreview - 17000) < 30);
     QVERIFY(window->isMaximized());
 
-    const GridPrintSettings &settings = m_screen->printSettings();
+    const GridPrintSettings &settings = m_screen->printout().settings();
     QCOMPARE(settings.abortMessage, QStringLiteral("Tabelle drucken - Abbrechen"));
     QCOMPARE(settings.jobName, QStringLiteral("TARVIN\u00AE-Software"));
     QVERIFY(settings.header.contains(QStringLiteral("C04-13 | C04-14")));
@@ -409,7 +409,7 @@ void TestC04BenutzerkontenScreen::printoutJoinsTheFolderHeadings()
 {
     openScreen();
     const Grid *grid = m_screen->grid();
-    const GridPrinter printer(*grid, m_screen->printSettings(), QPageSize(QPageSize::A4));
+    const GridPrinter printer(*grid, m_screen->printout().settings(), QPageSize(QPageSize::A4));
     const QSizeF paper = printer.paperSize();
     constexpr double kTwipsPerPixel = 10;
     QImage page((paper / kTwipsPerPixel).toSize(), QImage::Format_RGB32);
