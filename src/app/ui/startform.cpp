@@ -196,8 +196,7 @@ void StartForm::endProgram()
 
 void StartForm::closeEvent(QCloseEvent *event)
 {
-    if (m_exitAgreed || ConfirmExit(m_session.texts, m_prompter)) {
-        closeScreens();
+    if ((m_exitAgreed || ConfirmExit(m_session.texts, m_prompter)) && closeScreens()) {
         event->accept();
         return;
     }
@@ -206,12 +205,15 @@ void StartForm::closeEvent(QCloseEvent *event)
 }
 
 // The program ends as each open screen is closed: a screen that saves on every
-// close (C200) writes its configuration.
-void StartForm::closeScreens()
+// close (C200) writes its configuration, and one whose values cannot be written
+// keeps the program open unless the user lets them go.
+bool StartForm::closeScreens()
 {
+    bool allClosed = true;
     for (QMdiSubWindow *window : m_area->subWindowList())
         if (auto *screen = qobject_cast<Screen *>(window->widget()))
-            screen->closeScreen();
+            allClosed = screen->closeForProgramEnd() && allClosed;
+    return allClosed;
 }
 
 void StartForm::resizeEvent(QResizeEvent *event)

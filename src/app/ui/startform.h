@@ -65,7 +65,7 @@ private:
 
     void buildMenus();
     QAction *addItem(QMenu *menu, const MenuEntry &entry);
-    void closeScreens();
+    bool closeScreens();
     void updateItemAvailability();
     bool isAvailable(const MenuEntry &entry) const;
     void run(const MenuCommand &command);

@@ -210,6 +210,31 @@ void Screen::closeScreen()
         close();
 }
 
+bool Screen::closeForProgramEnd()
+{
+    m_programEnding = true;
+    closeScreen();
+    m_programEnding = false;
+    return m_closed;
+}
+
+// The failure itself has been reported; what is lost must be the user's choice.
+bool Screen::endWithoutSaving()
+{
+    if (!m_programEnding)
+        return false;
+    PromptMessage question;
+    question.title = kNoticeTitle;
+    question.text = QStringLiteral("%1: the values of this screen could not be saved.\n"
+                                   "End the program anyway? The values that were not saved are lost.")
+                        .arg(windowTitle());
+    question.buttons = PromptButtons::YesNo;
+    question.icon = PromptIcon::Warning;
+    question.defaultAnswer = PromptAnswer::No;
+    question.unattendedAnswer = PromptAnswer::No;
+    return m_host.prompter.ask(question) == PromptAnswer::Yes;
+}
+
 void Screen::closeEvent(QCloseEvent *event)
 {
     if (m_closed)
@@ -218,9 +243,12 @@ void Screen::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    if (m_savesOnEveryClose && !save() && !endWithoutSaving()) {
+        m_closing = false;
+        event->ignore();
+        return;
+    }
     m_closed = true;
-    if (m_savesOnEveryClose)
-        save();
     if (m_menuRule == MenuRule::DisableAndEnable)
         m_host.menus.enableMainMenus();
     if (m_declaration.help.sidePanel)

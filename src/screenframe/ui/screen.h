@@ -54,7 +54,11 @@ public:
     // stays, when no screen has that code or its values could not be written.
     bool leaveTo(const QString &code);
     // Closes the window (the save of a screen that saves on every close included).
+    // A save that fails keeps the screen open.
     void closeScreen();
+    // Closes the window as the program ends; when the save fails, asks whether the
+    // program may end without these values. False when the screen stays open.
+    bool closeForProgramEnd();
 
     ScreenToolbar *toolbar() const { return m_toolbar; }
     QMdiSubWindow *subWindow() const;
@@ -95,6 +99,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    bool endWithoutSaving();
     void buildToolbar();
     void keyPressed(const QString &key);
     void print();
@@ -115,6 +120,7 @@ private:
     bool m_savesOnEveryClose = false;
     bool m_closable = true;
     bool m_closing = false;
+    bool m_programEnding = false;
     bool m_saved = false;
     bool m_keepOpen = false;
     bool m_closed = false;

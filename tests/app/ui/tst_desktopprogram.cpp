@@ -46,6 +46,8 @@ private slots:
     void menuBarAfterMenu();
     void configurationScreenFromTheMenuBar_data();
     void endingTheProgramSavesTheBasicConfiguration();
+    void endingWithValuesThatCannotBeSaved_data();
+    void endingWithValuesThatCannotBeSaved();
     void configurationScreenFromTheMenuBar();
 
 private:
@@ -229,6 +231,39 @@ void TestDesktopProgram::endingTheProgramSavesTheBasicConfiguration()
     m_prompter.queue(PromptAnswer::Yes);
     QVERIFY(m_program->mainWindow().close());
     QCOMPARE(m_root->readLines(file3)[kProductionHoursLine], QStringLiteral("\"12\""));
+}
+
+void TestDesktopProgram::endingWithValuesThatCannotBeSaved_data()
+{
+    QTest::addColumn<bool>("endAnyway");
+    QTest::newRow("stays open") << false;
+    QTest::newRow("ends without the values") << true;
+}
+
+// A folder in file 1's place: the save fails, the user learns which screen's values
+// are lost and decides whether the program ends.
+void TestDesktopProgram::endingWithValuesThatCannotBeSaved()
+{
+    QFETCH(bool, endAnyway);
+    logIn();
+    QTest::mouseClick(findButton(*shown<StartMenue>(), QStringLiteral("Menu")), Qt::LeftButton);
+    QTRY_VERIFY(!shown<StartMenue>());
+    m_program->mainWindow().findChild<QAction *>(QStringLiteral("GrundConfig"))->trigger();
+    QMdiSubWindow *screen = m_program->mainWindow().area().activeSubWindow();
+    QVERIFY(screen && screen->widget());
+    const QString file1 = m_root->path(QStringLiteral("QZ_FIRM01/firmdata/BRESOL20_CFG_01.cfg"));
+    QVERIFY(QFile::remove(file1));
+    QVERIFY(QDir().mkpath(file1));
+    m_prompter.clear();
+
+    m_prompter.queue(PromptAnswer::Yes); // the exit question
+    m_prompter.queue(endAnyway ? PromptAnswer::Yes : PromptAnswer::No);
+    QCOMPARE(m_program->mainWindow().close(), endAnyway);
+    const QList<PromptMessage> asked = m_prompter.asked();
+    QVERIFY(!asked.isEmpty());
+    QVERIFY2(asked.last().text.contains(screen->widget()->windowTitle()), qPrintable(asked.last().text));
+    QCOMPARE(asked.last().buttons, PromptButtons::YesNo);
+    QCOMPARE(m_program->mainWindow().area().subWindowList().contains(screen), !endAnyway);
 }
 
 QTEST_MAIN(TestDesktopProgram)

@@ -61,6 +61,7 @@ private slots:
     void printPreviewWithScreenKey();
     void helpKeyOpensThePage();
     void writeFailureKeepsTheScreenOpen();
+    void closeBoxAfterAFailedSaveKeepsTheScreen();
     void numbersInTheRegionalFormWhateverTheFirmsSeparators();
 
 private:
@@ -653,6 +654,27 @@ void TestC200FtConfigScreen::writeFailureKeepsTheScreenOpen()
 }
 
 // The firm's own grid separators ("." and "," on a German system) leave this screen alone.
+// Closing by the window's close box saves too; a save that fails must not lose
+// what was typed.
+void TestC200FtConfigScreen::closeBoxAfterAFailedSaveKeepsTheScreen()
+{
+    const QString path = m_bench->installed.root.path(QStringLiteral("QZ_FIRM01/firmdata/BRESOL20_CFG_01.cfg"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    openScreen();
+    typeInto(4, QStringLiteral("XYZ"));
+    QVERIFY(!m_screen->subWindow()->close());
+    QCOMPARE(m_bench->bench.prompter.asked().size(), 1);
+    QVERIFY(m_screen->isVisible());
+    QVERIFY(m_bench->bench.openScreens().contains(QStringLiteral("C200")));
+    QCOMPARE(m_bench->config().AngebotsNummerTeil[1], QStringLiteral("XYZ"));
+
+    QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(m_screen->subWindow()->close());
+    QCOMPARE(m_bench->file(1)[11], QStringLiteral("XYZ"));
+    QCOMPARE(m_bench->bench.menus.calls, (QStringList{QStringLiteral("disable"), QStringLiteral("enable")}));
+}
+
 void TestC200FtConfigScreen::numbersInTheRegionalFormWhateverTheFirmsSeparators()
 {
     for (const char *assignment : {"SpezielleGridVorgaben=1", "Dezimaltrennung=.", "TausenderTrennung=,"})
