@@ -96,7 +96,7 @@ void TestDataFiles::atomicReplacement()
 {
     TestDataRoot root;
     root.writeBytes(QStringLiteral("QZ_INIT/folder.cfg"), "old content");
-    QCOMPARE(DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\folder.cfg"), "new"), QString());
+    QCOMPARE(FailureText(DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\folder.cfg"), "new")), QString());
     QCOMPARE(root.readBytes(QStringLiteral("QZ_INIT/folder.cfg")), QByteArray("new"));
     QCOMPARE(QDir(root.path(QStringLiteral("QZ_INIT"))).entryList(QDir::Files), QStringList{"folder.cfg"});
 }
@@ -104,19 +104,19 @@ void TestDataFiles::atomicReplacement()
 void TestDataFiles::failedWriteKeepsOldFile()
 {
     TestDataRoot root;
-    const QString missingFolder = DataFile::write(root.dataRoot() + QStringLiteral("QZ_FIRM05\\firmdata\\a.cfg"), "x");
+    const QString missingFolder = FailureText(DataFile::write(root.dataRoot() + QStringLiteral("QZ_FIRM05\\firmdata\\a.cfg"), "x"));
     QVERIFY(missingFolder.contains(QDir::toNativeSeparators(QStringLiteral("QZ_FIRM05/firmdata/a.cfg"))));
 
     // A folder standing where the file belongs cannot be replaced.
     QDir().mkpath(root.path(QStringLiteral("QZ_INIT/config.cfi")));
-    QVERIFY(!DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\config.cfi"), "x").isEmpty());
+    QVERIFY(DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\config.cfi"), "x"));
     QVERIFY(QFileInfo(root.path(QStringLiteral("QZ_INIT/config.cfi"))).isDir());
 
     root.writeBytes(QStringLiteral("QZ_INIT/folder.cfg"), "old content");
     QFile::setPermissions(root.path(QStringLiteral("QZ_INIT/folder.cfg")), QFile::ReadOwner);
     if (QFile(root.path(QStringLiteral("QZ_INIT/folder.cfg"))).open(QIODevice::WriteOnly))
         QSKIP("running with rights that ignore read-only files");
-    const QString error = DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\folder.cfg"), "new");
+    const QString error = FailureText(DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\folder.cfg"), "new"));
     QVERIFY(error.contains(QStringLiteral("folder.cfg")));
     QCOMPARE(root.readBytes(QStringLiteral("QZ_INIT/folder.cfg")), QByteArray("old content"));
 }

@@ -254,10 +254,10 @@ void StartMenue::languageChosen(int item)
         return;
     ProgramState &state = session().state;
     state.LanguageSuffix = item == 1 ? kEnglishSuffix : kGermanSuffix;
-    if (const QString error = WriteFolderTable(state); !error.isEmpty())
+    if (const auto failure = WriteFolderTable(state))
         host().prompter.inform(kErrorTitle,
                                QStringLiteral("The dialog language could not be stored for the next start.\n%1")
-                                   .arg(error),
+                                   .arg(failure->text()),
                                PromptIcon::Critical);
     reloadFirmTexts();
 }

@@ -43,12 +43,12 @@ QString durationText(float seconds)
 
 // The user files and the password table hold the access passwords: without the
 // installation's alphabets the program cannot be opened at all.
-void reportInstallationSettings(Prompter &prompter, const QString &error)
+void reportInstallationSettings(Prompter &prompter, const ReadProblems &problems)
 {
     prompter.inform(kErrorTitle,
                     QStringLiteral("Program configuration was not successful - the installation settings "
                                    "cannot be used:\n")
-                        + error,
+                        + ProblemTexts(problems).join('\n'),
                     PromptIcon::Critical);
 }
 
@@ -65,13 +65,13 @@ void makeUserDataFolder(const ProgramState &state, Prompter &prompter)
 
 // An access password that cannot be read cannot be typed, so the administrator
 // must learn why the dialog that follows refuses it.
-void reportPasswordProblems(Prompter &prompter, const QStringList &problems)
+void reportPasswordProblems(Prompter &prompter, const ReadProblems &problems)
 {
     if (problems.isEmpty())
         return;
     prompter.inform(kNoticeTitle,
                     QStringLiteral("The password table could not be read or written as it should:\n")
-                        + problems.join('\n'),
+                        + ProblemTexts(problems).join('\n'),
                     PromptIcon::Warning);
 }
 
@@ -135,7 +135,7 @@ bool StartupSequence::readProtectedFiles()
 {
     const auto installation = ReadInstallationSettings(m_session.state.DataRoot);
     if (!installation.ok()) {
-        reportInstallationSettings(m_prompter, installation.error);
+        reportInstallationSettings(m_prompter, installation.problems);
         return false;
     }
     m_session.installation = installation.settings;
