@@ -58,6 +58,16 @@ std::optional<FileFailure> write(const QString &dataPath, const QByteArray &byte
     return std::nullopt;
 }
 
+std::optional<FileFailure> append(const QString &dataPath, const QByteArray &bytes)
+{
+    const QString path = fullPath(dataPath);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size()
+        || !file.flush())
+        return FileFailure{path, file.errorString()};
+    return std::nullopt;
+}
+
 bool exists(const QString &dataPath)
 {
     return QFileInfo::exists(DataPath::toNative(dataPath));

@@ -40,6 +40,10 @@ QString fullPath(const QString &dataPath);
 // the old file is left whole.
 std::optional<FileFailure> write(const QString &dataPath, const QByteArray &bytes);
 
+// Adds the bytes at the end of the file, which is created when it is missing (its
+// folder is not). What the file held stays in front of them.
+std::optional<FileFailure> append(const QString &dataPath, const QByteArray &bytes);
+
 bool exists(const QString &dataPath);
 
 } // namespace DataFile

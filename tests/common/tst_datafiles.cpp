@@ -24,6 +24,7 @@ private slots:
     void smallFileTakesLittleMemory();
     void atomicReplacement();
     void failedWriteKeepsOldFile();
+    void appendKeepsWhatTheFileHeld();
 };
 
 void TestDataFiles::everyByteRoundTrips()
@@ -119,6 +120,21 @@ void TestDataFiles::failedWriteKeepsOldFile()
     const QString error = FailureText(DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\folder.cfg"), "new"));
     QVERIFY(error.contains(QStringLiteral("folder.cfg")));
     QCOMPARE(root.readBytes(QStringLiteral("QZ_INIT/folder.cfg")), QByteArray("old content"));
+}
+
+void TestDataFiles::appendKeepsWhatTheFileHeld()
+{
+    TestDataRoot root;
+    const QString log = root.dataRoot() + QStringLiteral("QZ_INIT\\USER\\problems.log");
+    QDir().mkpath(root.path(QStringLiteral("QZ_INIT/USER")));
+    QCOMPARE(FailureText(DataFile::append(log, "first\r\n")), QString());
+    QCOMPARE(FailureText(DataFile::append(log, "second\r\n")), QString());
+    QCOMPARE(root.readBytes(QStringLiteral("QZ_INIT/USER/problems.log")), QByteArray("first\r\nsecond\r\n"));
+
+    const auto missingFolder = DataFile::append(root.dataRoot() + QStringLiteral("QZ_FIRM05\\problems.log"), "x");
+    QVERIFY(missingFolder);
+    QCOMPARE(missingFolder->path, QDir::toNativeSeparators(root.path(QStringLiteral("QZ_FIRM05/problems.log"))));
+    QVERIFY(!QFileInfo::exists(root.path(QStringLiteral("QZ_FIRM05"))));
 }
 
 QTEST_GUILESS_MAIN(TestDataFiles)

@@ -2,6 +2,7 @@
 
 #include "startform.h"
 
+#include "app/unshownproblems.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/foldertable.h"
 #include "common/prompter.h"
@@ -268,8 +269,9 @@ void StartMenue::languageChosen(int item)
 void StartMenue::reloadFirmTexts()
 {
     Session &s = session();
-    LoadDialogTexts(s.state, s.texts, s.config);
-    ReadCalcConfigForFirm(s.state, s.config, MissingConfigFileQuestion(s.texts), host().prompter);
+    ReadProblems problems = LoadDialogTexts(s.state, s.texts, s.config);
+    problems += ReadCalcConfigForFirm(s.state, s.config, MissingConfigFileQuestion(s.texts), host().prompter).problems;
+    LogUnshownProblems(s.state, problems);
     m_mainWindow.showFirmFolderCaption();
     refresh();
     m_mainWindow.setMenuCaptions();
