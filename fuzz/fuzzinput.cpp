@@ -60,9 +60,16 @@ PlacedInput placeInput(const uint8_t *data, size_t size, qsizetype choices)
 
 void checkRewriteIsStable(const QStringList &dataPaths, const QList<QByteArray> &files, const Rewrite &rewrite)
 {
-    const QList<QByteArray> first = rewrite(rewrite(files));
+    const QList<QByteArray> once = rewrite(files);
+    const QList<QByteArray> first = rewrite(once);
+    // A rewrite makes its bytes from the bytes it is given alone: when the second
+    // rewrite changed nothing, the third cannot either.
+    if (first == once)
+        return;
     const QList<QByteArray> second = rewrite(first);
     for (qsizetype i = 0; i < dataPaths.size(); ++i) {
+        if (first.value(i) == second.value(i))
+            continue;
         const QList<QByteArray> was = first.value(i).split('\n');
         const QList<QByteArray> is = second.value(i).split('\n');
         for (qsizetype line = 0; line < std::max(was.size(), is.size()); ++line) {
