@@ -54,7 +54,7 @@ struct Step
 
 QStringList readFolderTable(Round &round)
 {
-    const QStringList problems = ReadFolderTable(round.session.state);
+    const QStringList problems = ProblemTexts(ReadFolderTable(round.session.state));
     // The language the terms notice confirms; the demo installation is German.
     round.session.state.LanguageSuffix = kGerman;
     return problems;
@@ -64,11 +64,11 @@ QStringList readUserFiles(Round &round)
 {
     const auto installation = ReadInstallationSettings(round.session.state.DataRoot);
     if (!installation.ok())
-        return {installation.error};
+        return ProblemTexts(installation.problems);
     round.session.installation = installation.settings;
     round.scrambler.emplace(installation.settings);
     const auto result = ReadUserFiles(round.session.state, *round.scrambler, round.session.users, round.prompter);
-    QStringList problems = result.problems;
+    QStringList problems = ProblemTexts(result.problems);
     if (result.programMustEnd)
         problems << QStringLiteral("the program would end here");
     return problems;
@@ -78,13 +78,13 @@ QStringList readPasswordTable(Round &round)
 {
     if (!round.scrambler)
         return {QStringLiteral("no alphabets: the installation settings were not read")};
-    return ReadPasswordTable(round.session.state, round.session.installation, *round.scrambler,
-                             round.session.passwords);
+    return ProblemTexts(ReadPasswordTable(round.session.state, round.session.installation, *round.scrambler,
+                                          round.session.passwords));
 }
 
 QStringList loadDialogTexts(Round &round)
 {
-    return LoadDialogTexts(round.session.state, round.session.texts, round.session.config);
+    return ProblemTexts(LoadDialogTexts(round.session.state, round.session.texts, round.session.config));
 }
 
 // Login always opens QZ_FIRM01.
@@ -93,7 +93,8 @@ QStringList readCalcConfig(Round &round)
     ProgramState &state = round.session.state;
     state.FirmFolderIndex = kFirm01;
     SelectFirmFolder(state);
-    QStringList problems = ReadCalcConfig(state, round.session.config, MissingConfigFileQuestion(round.session.texts), round.prompter).problems;
+    QStringList problems = ProblemTexts(
+        ReadCalcConfig(state, round.session.config, MissingConfigFileQuestion(round.session.texts), round.prompter).problems);
     for (const PromptMessage &message : round.prompter.asked())
         problems << QStringLiteral("asked: ") + message.text;
     return problems;
@@ -101,12 +102,12 @@ QStringList readCalcConfig(Round &round)
 
 QStringList readDialogBlocks(Round &round)
 {
-    return ReadDialogBlocks(round.session.state, round.session.texts);
+    return ProblemTexts(ReadDialogBlocks(round.session.state, round.session.texts));
 }
 
 QStringList readModuleSettings(Round &round)
 {
-    return ReadConfigModuleSettings(round.session.state, round.session.moduleSettings);
+    return ProblemTexts(ReadConfigModuleSettings(round.session.state, round.session.moduleSettings));
 }
 
 const std::vector<Step> &startupSteps()

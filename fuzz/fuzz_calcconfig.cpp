@@ -3,31 +3,36 @@
 // "config rewrite" does, three times.
 #include "calcconfig/calcconfig.h"
 #include "calcconfig/calcconfigfiles.h"
-#include "common/foldertable.h"
-#include "common/programstate.h"
-#include "common/scriptedprompter.h"
-#include "dialogtexts/dialogtextcatalogue.h"
-#include "dialogtexts/missingfilequestion.h"
+#include "calcconfig/calcconfiglayouts.h"
 #include "fuzzfiles.h"
-#include "fuzztree.h"
+#include "fuzzinput.h"
 
 using namespace tarvin;
 
+namespace {
+
+QList<QByteArray> rewrite(const QStringList &paths, const QList<QByteArray> &bytes)
+{
+    const QList<CalcConfigFile> &files = CalcConfigFiles();
+    CalcConfig config;
+    StartCalcConfigRead(config);
+    for (qsizetype i = 0; i < files.size(); ++i)
+        ParseCalcConfigFile(files[i], bytes[i], paths[i], config);
+    FinishCalcConfigRead(config);
+    QList<QByteArray> written;
+    for (const CalcConfigFile &file : files)
+        written << file.layout.write(config);
+    return written;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const QStringList files = fuzz::calcConfigFiles();
-    const fuzz::PlacedInput input = fuzz::placeInput(data, size, files.size());
-    const fuzz::FuzzTree tree;
-    tree.write(files[input.choice], input.bytes);
-
-    fuzz::checkRewriteIsStable(tree, files, [&] {
-        ProgramState state;
-        state.DataRoot = tree.dataRoot();
-        SelectFirmFolder(state);
-        CalcConfig config;
-        ScriptedPrompter prompter(PromptAnswer::Yes);
-        ReadCalcConfig(state, config, MissingConfigFileQuestion(DialogTextCatalogue()), prompter);
-        WriteCalcConfig(state, config, prompter);
-    });
+    static const QStringList paths = fuzz::calcConfigFiles();
+    const fuzz::PlacedInput input = fuzz::placeInput(data, size, paths.size());
+    QList<QByteArray> files(paths.size());
+    files[input.choice] = input.bytes;
+    fuzz::checkRewriteIsStable(paths, files, [](const QList<QByteArray> &bytes) { return rewrite(paths, bytes); });
     return 0;
 }

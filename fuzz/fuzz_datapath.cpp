@@ -5,6 +5,7 @@
 #include "common/datapath.h"
 #include "common/programstate.h"
 #include "fuzzfiles.h"
+#include "fuzzinput.h"
 #include "fuzztree.h"
 
 #include <QRegularExpression>
@@ -19,19 +20,28 @@ QStringList components(const QString &path)
     return path.split(separators, Qt::SkipEmptyParts);
 }
 
+// The resolver only looks at the tree, so one tree serves every input.
+const fuzz::FuzzTree &tree()
+{
+    static const fuzz::FuzzTree tree;
+    static const bool filled = [] {
+        tree.write(fuzz::pathFile(), {});
+        tree.write(QStringLiteral("QZ_INIT\\USER\\config.cfi"), {});
+        tree.write(QStringLiteral("qz_firm01\\FirmData\\BRESOL20_CFG_01.cfg"), {});
+        return true;
+    }();
+    Q_UNUSED(filled);
+    return tree;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const fuzz::FuzzTree tree;
-    tree.write(fuzz::pathFile(), fuzz::placeInput(data, size, 1).bytes);
-    tree.write(QStringLiteral("QZ_INIT\\USER\\config.cfi"), {});
-    tree.write(QStringLiteral("qz_firm01\\FirmData\\BRESOL20_CFG_01.cfg"), {});
-
-    const QString dataRoot = ReadDataRoot(DataPath::toNative(tree.dataRoot()));
+    const QString dataRoot = ParseDataRoot(fuzz::placeInput(data, size, 1).bytes);
     for (const QString &file : {QStringLiteral("qz_init\\user\\CONFIG.CFI"),
                                 QStringLiteral("QZ_FIRM01\\firmdata\\bresol20_cfg_01.CFG")}) {
-        const QString path = tree.dataRoot() + dataRoot + file;
+        const QString path = tree().dataRoot() + dataRoot + file;
         const QStringList given = components(path);
         const QStringList resolved = components(DataPath::toNative(path));
         bool same = given.size() == resolved.size();

@@ -2,11 +2,10 @@
 // lines, the FTConfig items, the ftdial line lists) or as fttable, in either
 // language; the other files of the language are missing.
 #include "calcconfig/calcconfig.h"
-#include "common/programstate.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "dialogtexts/dialogtextfiles.h"
 #include "fuzzfiles.h"
-#include "fuzztree.h"
+#include "fuzzinput.h"
 
 using namespace tarvin;
 
@@ -14,15 +13,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const QStringList files = fuzz::dialogTextFiles();
     const fuzz::PlacedInput input = fuzz::placeInput(data, size, files.size());
-    const fuzz::FuzzTree tree;
-    const QString &file = files[input.choice];
-    tree.write(file, input.bytes);
+    // The file name without the language suffix names the block, or fttable.
+    const QString key = files[input.choice].section(QLatin1Char('\\'), -1).chopped(4);
+    const DialogBlockLayout *block = DialogTextCatalogue::layout(key);
 
-    ProgramState state;
-    state.DataRoot = tree.dataRoot();
-    state.LanguageSuffix = file.right(4); // ".GER" or ".ENG"
     DialogTextCatalogue catalogue;
     CalcConfig config;
-    LoadDialogTexts(state, catalogue, config);
+    if (!block) {
+        ParseFieldTableDefaults(input.bytes, catalogue, config);
+    } else {
+        ParseDialogBlock(*block, input.bytes, catalogue);
+        catalogue.setSearchTexts();
+    }
     return 0;
 }

@@ -3,20 +3,17 @@
 #include "common/foldertable.h"
 #include "common/programstate.h"
 #include "fuzzfiles.h"
-#include "fuzztree.h"
+#include "fuzzinput.h"
 
 using namespace tarvin;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const fuzz::FuzzTree tree;
-    tree.write(fuzz::folderTableFile(), fuzz::placeInput(data, size, 1).bytes);
-
-    fuzz::checkRewriteIsStable(tree, {fuzz::folderTableFile()}, [&] {
+    static const QString file = fuzz::folderTableFile();
+    fuzz::checkRewriteIsStable({file}, {fuzz::placeInput(data, size, 1).bytes}, [](const QList<QByteArray> &bytes) {
         ProgramState state;
-        state.DataRoot = tree.dataRoot();
-        ReadFolderTable(state);
-        WriteFolderTable(state);
+        ParseFolderTable(bytes.first(), file, state);
+        return QList<QByteArray>{FolderTableBytes(state)};
     });
     return 0;
 }

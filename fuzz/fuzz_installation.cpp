@@ -1,7 +1,7 @@
 // The input as QZ_INIT\installation.cfg. Alphabets that the reader accepts must
 // scramble every plain character to one that unscrambles back to it.
 #include "fuzzfiles.h"
-#include "fuzztree.h"
+#include "fuzzinput.h"
 #include "settings/installationsettings.h"
 #include "settings/textscrambler.h"
 
@@ -9,10 +9,8 @@ using namespace tarvin;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const fuzz::FuzzTree tree;
-    tree.write(fuzz::installationFile(), fuzz::placeInput(data, size, 1).bytes);
-
-    const InstallationSettingsReadResult read = ReadInstallationSettings(tree.dataRoot());
+    const InstallationSettingsReadResult read =
+        ParseInstallationSettings(fuzz::placeInput(data, size, 1).bytes, fuzz::installationFile());
     if (!read.ok())
         return 0;
     const InstallationSettings &settings = read.settings;

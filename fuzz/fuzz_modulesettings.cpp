@@ -2,22 +2,19 @@
 // rewrite" does, three times.
 #include "common/programstate.h"
 #include "fuzzfiles.h"
-#include "fuzztree.h"
+#include "fuzzinput.h"
 #include "settings/configmodulesettings.h"
 
 using namespace tarvin;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const fuzz::FuzzTree tree;
-    tree.write(fuzz::moduleSettingsFile(), fuzz::placeInput(data, size, 1).bytes);
-
-    fuzz::checkRewriteIsStable(tree, {fuzz::moduleSettingsFile()}, [&] {
+    static const QString file = fuzz::moduleSettingsFile();
+    fuzz::checkRewriteIsStable({file}, {fuzz::placeInput(data, size, 1).bytes}, [](const QList<QByteArray> &bytes) {
         ProgramState state;
-        state.DataRoot = tree.dataRoot();
         ConfigModuleSettings settings;
-        ReadConfigModuleSettings(state, settings);
-        WriteConfigModuleSettings(state, settings);
+        ParseConfigModuleSettings(bytes.first(), file, state, settings);
+        return QList<QByteArray>{ConfigModuleSettingsBytes(settings)};
     });
     return 0;
 }

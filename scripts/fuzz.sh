@@ -17,8 +17,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-t
   -DCMAKE_CXX_COMPILER=clang++ -DTARVIN_FUZZ=ON
 cmake --build "$build" -j 2 --target fuzzers fuzz-seeds
 
-# The targets write their data trees below this folder, also when a finding ends one;
-# in memory where the machine offers it, as each input writes and removes a tree.
+# A target that needs a data tree on disk writes it below this folder, which goes
+# also when a finding ends the target; in memory where the machine offers it.
 scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$build/artifacts"

@@ -50,25 +50,13 @@ void reportUnreadable(Prompter &prompter, const DataFile::ReadResult &data)
                     PromptIcon::Warning);
 }
 
-QStringList layoutProblems(const QString &path, const LayoutReadResult &read)
-{
-    QStringList problems;
-    for (int line : read.rejectedLines)
-        problems << QStringLiteral("%1: line %2: the value is out of range and was not taken").arg(path).arg(line);
-    if (read.endedBeforeLine > 0)
-        problems << QStringLiteral("%1: the file ends before line %2; the values from there on were not read")
-                        .arg(path)
-                        .arg(read.endedBeforeLine);
-    return problems;
-}
-
 // False when the file is missing and the user chose not to go on.
 bool readFile(const CalcConfigFile &file, const ProgramState &state, CalcConfig &config,
               const MissingFileQuestion &question, Prompter &prompter, CalcConfigReadResult &result)
 {
     const DataFile::ReadResult data = DataFile::read(filePath(state, file));
     if (!data.ok()) {
-        result.problems << data.nativePath + QLatin1String(": ") + data.error;
+        result.problems << data.problem();
         if (!isMissing(data.status)) {
             reportUnreadable(prompter, data);
         } else if (prompter.ask(missingFileMessage(state, question, data)) == PromptAnswer::No) {
@@ -76,9 +64,9 @@ bool readFile(const CalcConfigFile &file, const ProgramState &state, CalcConfig 
             return false;
         }
     }
-    const LayoutReadResult read = file.layout.read(data.bytes, config);
+    const ReadProblems problems = ParseCalcConfigFile(file, data.bytes, data.nativePath, config);
     if (data.ok())
-        result.problems << layoutProblems(data.nativePath, read);
+        result.problems << problems;
     return true;
 }
 
@@ -86,25 +74,6 @@ bool isEmptyText(const NumberOrText &value)
 {
     const auto *text = std::get_if<QString>(&value);
     return text && text->isEmpty();
-}
-
-void applyClosingSteps(CalcConfig &config)
-{
-    // File 4 does not hold field tables 15 and 16; their counts are fixed.
-    config.IndividualDialogAnzahl[15] = 30;
-    config.IndividualDialogAnzahl[16] = 20;
-    ApplyCurrencyStartValues(config);
-    config.WaehrungsKuerzel = MemberText(&config.WaehrungsEinheit);
-}
-
-void reportWriteFailure(Prompter &prompter, const QString &error)
-{
-    prompter.inform(QStringLiteral("Calculation configuration"),
-                    QStringLiteral("The calculation configuration could not be saved.\n%1\n"
-                                   "The files before this one were saved; this file and the files "
-                                   "after it keep their previous content.")
-                        .arg(error),
-                    PromptIcon::Critical);
 }
 
 } // namespace
@@ -123,15 +92,34 @@ CalcConfigReadResult ReadCalcConfig(const ProgramState &state, CalcConfig &confi
                                     const MissingFileQuestion &question, Prompter &prompter)
 {
     CalcConfigReadResult result;
-    // Two values of file 3 that a firm whose file 3 is missing must not inherit.
-    config.RuestSpritzZusatzwert = 0;
-    config.GemeinkostenPersonalanteil = 0;
+    StartCalcConfigRead(config);
     for (const CalcConfigFile &file : CalcConfigFiles()) {
         if (!readFile(file, state, config, question, prompter, result))
             break;
     }
-    applyClosingSteps(config);
+    FinishCalcConfigRead(config);
     return result;
+}
+
+void StartCalcConfigRead(CalcConfig &config)
+{
+    config.RuestSpritzZusatzwert = 0;
+    config.GemeinkostenPersonalanteil = 0;
+}
+
+ReadProblems ParseCalcConfigFile(const CalcConfigFile &file, const QByteArray &bytes, const QString &path,
+                                 CalcConfig &config)
+{
+    return file.layout.read(bytes, path, config);
+}
+
+void FinishCalcConfigRead(CalcConfig &config)
+{
+    // File 4 does not hold field tables 15 and 16; their counts are fixed.
+    config.IndividualDialogAnzahl[15] = 30;
+    config.IndividualDialogAnzahl[16] = 20;
+    ApplyCurrencyStartValues(config);
+    config.WaehrungsKuerzel = MemberText(&config.WaehrungsEinheit);
 }
 
 CalcConfigReadResult ReadCalcConfigForFirm(ProgramState &state, CalcConfig &config,
@@ -147,16 +135,23 @@ CalcConfigReadResult ReadCalcConfigForFirm(ProgramState &state, CalcConfig &conf
     return fallback;
 }
 
-bool WriteCalcConfig(const ProgramState &state, CalcConfig &config, Prompter &prompter)
+std::optional<FileFailure> WriteCalcConfig(const ProgramState &state, CalcConfig &config)
 {
     for (const CalcConfigFile &file : CalcConfigFiles()) {
-        const QString error = DataFile::write(filePath(state, file), file.layout.write(config));
-        if (!error.isEmpty()) {
-            reportWriteFailure(prompter, error);
-            return false;
-        }
+        if (auto failure = DataFile::write(filePath(state, file), file.layout.write(config)))
+            return failure;
     }
-    return true;
+    return std::nullopt;
+}
+
+void ReportCalcConfigWriteFailure(Prompter &prompter, const FileFailure &failure)
+{
+    prompter.inform(QStringLiteral("Calculation configuration"),
+                    QStringLiteral("The calculation configuration could not be saved.\n%1\n"
+                                   "The files before this one were saved; this file and the files "
+                                   "after it keep their previous content.")
+                        .arg(failure.text()),
+                    PromptIcon::Critical);
 }
 
 } // namespace tarvin

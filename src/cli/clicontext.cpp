@@ -29,10 +29,10 @@ int CliContext::usage(const QString &message) const
     return 2;
 }
 
-void CliContext::warn(const QStringList &problems) const
+void CliContext::warn(const ReadProblems &problems) const
 {
-    for (const QString &problem : problems)
-        std::fprintf(stderr, "tarvin-cfg: warning: %s\n", qUtf8Printable(problem));
+    for (const FileProblem &problem : problems)
+        std::fprintf(stderr, "tarvin-cfg: warning: %s\n", qUtf8Printable(problem.text()));
 }
 
 } // namespace tarvin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fileproblem.h"
 #include "common/prompter.h"
 #include "session/session.h"
 
@@ -26,7 +27,7 @@ public:
     int fail(const QString &message) const;  // 1
     int usage(const QString &message) const; // 2
     // Reports what a reader could not read, one line each, and goes on.
-    void warn(const QStringList &problems) const;
+    void warn(const ReadProblems &problems) const;
 };
 
 struct CliCommand

@@ -35,8 +35,8 @@ bool readConfig(CliContext &context)
 int writeConfig(CliContext &context)
 {
     Session &session = context.session;
-    if (!WriteCalcConfig(session.state, session.config, context.prompter))
-        return 1; // the Prompter has named the file and the reason
+    if (const auto failure = WriteCalcConfig(session.state, session.config))
+        return context.fail(failure->text());
     const QString firmdata = session.state.FirmFolderPath + QStringLiteral("\\firmdata");
     return context.printJson(QJsonObject{{"written", DataFile::read(firmdata).nativePath}});
 }

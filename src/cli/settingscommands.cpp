@@ -34,10 +34,10 @@ bool fileUsable(const CliContext &context, const QString &dataPath, FileNeed nee
     return false;
 }
 
-int rewritten(const CliContext &context, const QString &error, const QString &dataPath)
+int rewritten(const CliContext &context, const std::optional<FileFailure> &failure, const QString &dataPath)
 {
-    if (!error.isEmpty())
-        return context.fail(error);
+    if (failure)
+        return context.fail(failure->text());
     return context.printJson(QJsonObject{{"written", DataFile::read(dataPath).nativePath}});
 }
 
@@ -115,7 +115,7 @@ std::optional<TextScrambler> loadScrambler(CliContext &context)
 {
     const auto installation = ReadInstallationSettings(context.session.state.DataRoot);
     if (!installation.ok()) {
-        context.fail(installation.error);
+        context.fail(ProblemTexts(installation.problems).join(QLatin1Char('\n')));
         return std::nullopt;
     }
     context.session.installation = installation.settings;

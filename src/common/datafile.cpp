@@ -8,14 +8,11 @@
 #include <QSaveFile>
 
 namespace tarvin::DataFile {
-namespace {
 
 QString fullPath(const QString &dataPath)
 {
     return QDir::toNativeSeparators(QFileInfo(DataPath::toNative(dataPath)).absoluteFilePath());
 }
-
-} // namespace
 
 ReadResult read(const QString &dataPath)
 {
@@ -50,15 +47,25 @@ ReadResult read(const QString &dataPath)
     return result;
 }
 
-QString write(const QString &dataPath, const QByteArray &bytes)
+std::optional<FileFailure> write(const QString &dataPath, const QByteArray &bytes)
 {
     const QString path = fullPath(dataPath);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         // An uncommitted QSaveFile removes its temporary file and leaves the old one.
-        return QStringLiteral("%1: %2").arg(path, file.errorString());
+        return FileFailure{path, file.errorString()};
     }
-    return {};
+    return std::nullopt;
+}
+
+std::optional<FileFailure> append(const QString &dataPath, const QByteArray &bytes)
+{
+    const QString path = fullPath(dataPath);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size()
+        || !file.flush())
+        return FileFailure{path, file.errorString()};
+    return std::nullopt;
 }
 
 bool exists(const QString &dataPath)

@@ -3,7 +3,7 @@
 #include "compoundfile.h"
 #include "datafile.h"
 #include "datapath.h"
-#include "fileerror.h"
+#include "filefailure.h"
 #include "numberform.h"
 #include "workbookstreamcheck.h"
 
@@ -146,7 +146,7 @@ QString ExcelWorkbookReader::forEachRow(const RowHandler &handler)
         error = openFirstSheet(DataPath::toNative(m_dataPath), workbook, m_sheetName);
     if (error.isEmpty())
         error = readCells(workbook.get(), handler);
-    return error.isEmpty() ? error : FileError(m_dataPath, error);
+    return error.isEmpty() ? error : FileFailure::at(m_dataPath, error).text();
 }
 
 ExcelWorkbookReader::Rows ExcelWorkbookReader::readRows()

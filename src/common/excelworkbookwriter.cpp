@@ -4,7 +4,6 @@
 #include "biffstring.h"
 #include "compoundfile.h"
 #include "datafile.h"
-#include "fileerror.h"
 #include "littleendian.h"
 #include "sharedstringtable.h"
 
@@ -211,11 +210,11 @@ ExcelWorkbookWriter::Result ExcelWorkbookWriter::toBytes() const
     return {CompoundFile::withSingleStream(QStringLiteral("Workbook"), workbookStream()), {}};
 }
 
-QString ExcelWorkbookWriter::write(const QString &dataPath) const
+std::optional<FileFailure> ExcelWorkbookWriter::write(const QString &dataPath) const
 {
     const Result result = toBytes();
     if (!result.ok())
-        return FileError(dataPath, result.error);
+        return FileFailure::at(dataPath, result.error);
     return DataFile::write(dataPath, result.bytes);
 }
 

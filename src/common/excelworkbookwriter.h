@@ -1,9 +1,13 @@
 #pragma once
 
+#include "filefailure.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace tarvin {
 
@@ -39,8 +43,8 @@ public:
     Result toBytes() const;
 
     // Writes the workbook to the file at a path in the suite's form, replacing an
-    // existing file atomically. Empty on success, else "<full path>: <reason>".
-    QString write(const QString &dataPath) const;
+    // existing file atomically.
+    std::optional<FileFailure> write(const QString &dataPath) const;
 
 private:
     QString limitError() const;

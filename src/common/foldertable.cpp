@@ -70,10 +70,19 @@ void SelectFirmFolder(ProgramState &state)
     state.MainWindowCaption = state.TitlePrefix + QStringLiteral(" | ") + folder.CaptionPart;
 }
 
-QStringList ReadFolderTable(ProgramState &state)
+ReadProblems ReadFolderTable(ProgramState &state)
 {
+    // A missing file is read as an empty one, which empties LanguageSuffix.
     const DataFile::ReadResult file = DataFile::read(FolderTablePath(state));
-    TrackedLineReader reader(file.bytes, file.nativePath);
+    const ReadProblems problems = ParseFolderTable(file.bytes, file.nativePath, state);
+    if (!file.ok())
+        return {file.problem()};
+    return problems;
+}
+
+ReadProblems ParseFolderTable(const QByteArray &bytes, const QString &path, ProgramState &state)
+{
+    TrackedLineReader reader(bytes, path);
     reader.skipLine();
     reader.skipLine();
     QString language;
@@ -89,12 +98,15 @@ QStringList ReadFolderTable(ProgramState &state)
     for (qint16 &active : state.FolderActive)
         reader.readInt16(active);
     reader.skipLine();
-    if (!file.ok())
-        return {QStringLiteral("%1: %2").arg(file.nativePath, file.error)};
     return reader.problems();
 }
 
-QString WriteFolderTable(const ProgramState &state)
+std::optional<FileFailure> WriteFolderTable(const ProgramState &state)
+{
+    return DataFile::write(FolderTablePath(state), FolderTableBytes(state));
+}
+
+QByteArray FolderTableBytes(const ProgramState &state)
 {
     LineFileWriter writer;
     writer.text(QStringLiteral("---------------- TARVIN\u00AE-Basic-Configuration -----------"));
@@ -107,7 +119,7 @@ QString WriteFolderTable(const ProgramState &state)
     for (const qint16 active : state.FolderActive)
         writer.quotedNumber(active);
     writer.text(QStringLiteral("---------------- END -----------"));
-    return DataFile::write(FolderTablePath(state), writer.bytes());
+    return writer.bytes();
 }
 
 } // namespace tarvin

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "common/filefailure.h"
+#include "common/fileproblem.h"
 #include "common/indexedarray.h"
 #include "common/programstate.h"
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 namespace tarvin {
 
@@ -32,13 +36,16 @@ void SelectFirmFolder(ProgramState &state);
 
 // Reads QZ_INIT\folder.cfg into LanguageSuffix, FolderDescription and FolderActive.
 // What the file does not hold keeps its value, except LanguageSuffix, which becomes
-// empty when its line cannot be read. Returns what could not be read, each naming
-// the full path; the desktop program goes on without a word.
-QStringList ReadFolderTable(ProgramState &state);
+// empty when its line cannot be read. Returns what could not be read; the desktop
+// program logs it and goes on without a word.
+ReadProblems ReadFolderTable(ProgramState &state);
+// ReadFolderTable on the file's bytes; path names the file in the problems.
+ReadProblems ParseFolderTable(const QByteArray &bytes, const QString &path, ProgramState &state);
 
-// Replaces QZ_INIT\folder.cfg with its 26 lines. A line break in a description
-// becomes a blank, so that the description keeps its one line. Returns the error
-// ("<full path>: <reason>"), empty on success; a failure leaves the old file whole.
-QString WriteFolderTable(const ProgramState &state);
+// Replaces QZ_INIT\folder.cfg with FolderTableBytes; a failure leaves the old file whole.
+std::optional<FileFailure> WriteFolderTable(const ProgramState &state);
+// The file's 26 lines. A line break in a description becomes a blank, so that the
+// description keeps its one line.
+QByteArray FolderTableBytes(const ProgramState &state);
 
 } // namespace tarvin

@@ -7,7 +7,20 @@
 namespace tarvin {
 namespace {
 
-bool isLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+// Closures rather than functions, so that scan() calls them directly.
+constexpr auto isLineEnd = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+constexpr auto isValueEnd = [](QChar c) { return c == QLatin1Char(',') || isLineEnd(c); };
+constexpr auto isNoBlank = [](QChar c) { return c != QLatin1Char(' '); };
+
+// The position of the first character from `from` on that stop() takes, or the end.
+template<typename Stop>
+qsizetype scan(const QString &text, qsizetype from, Stop stop)
+{
+    const QChar *chars = text.constData();
+    while (from < text.size() && !stop(chars[from]))
+        ++from;
+    return from;
+}
 
 template<typename T>
 bool assign(const std::optional<T> &value, T &target)
@@ -18,6 +31,14 @@ bool assign(const std::optional<T> &value, T &target)
     return true;
 }
 
+bool assign(const std::optional<QStringView> &text, QString &target)
+{
+    if (!text)
+        return false;
+    target = text->toString();
+    return true;
+}
+
 } // namespace
 
 LineFileReader::LineFileReader(const QByteArray &windows1252Bytes)
@@ -25,22 +46,25 @@ LineFileReader::LineFileReader(const QByteArray &windows1252Bytes)
 {
 }
 
+bool LineFileReader::nextIs(QChar c) const
+{
+    return m_pos < m_text.size() && m_text.constData()[m_pos] == c;
+}
+
 void LineFileReader::skipLineEnd()
 {
-    if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('\r'))
+    if (nextIs(QLatin1Char('\r')))
         ++m_pos;
-    if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('\n'))
+    if (nextIs(QLatin1Char('\n')))
         ++m_pos;
 }
 
-std::optional<QString> LineFileReader::nextLine()
+std::optional<QStringView> LineFileReader::nextLine()
 {
     if (atEnd())
         return std::nullopt;
-    qsizetype end = m_pos;
-    while (end < m_text.size() && !isLineEnd(m_text[end]))
-        ++end;
-    QString line = m_text.mid(m_pos, end - m_pos);
+    const qsizetype end = scan(m_text, m_pos, isLineEnd);
+    const QStringView line = QStringView(m_text).mid(m_pos, end - m_pos);
     m_pos = end;
     skipLineEnd();
     return line;
@@ -53,34 +77,33 @@ bool LineFileReader::readLine(QString &target) { return assign(nextLine(), targe
 bool LineFileReader::readQuotedLine(QString &target)
 {
     const auto line = nextLine();
-    return line && assign(std::optional<QString>(StripQuotes(*line)), target);
+    if (!line)
+        return false;
+    target = StripQuotes(line->toString());
+    return true;
 }
 
-std::optional<QString> LineFileReader::nextItem()
+std::optional<QStringView> LineFileReader::nextItem()
 {
     if (atEnd())
         return std::nullopt;
-    while (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char(' '))
-        ++m_pos;
-    QString item;
-    if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"')) {
+    m_pos = scan(m_text, m_pos, isNoBlank);
+    QStringView item;
+    if (nextIs(QLatin1Char('"'))) {
         const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos + 1);
         const qsizetype end = close < 0 ? m_text.size() : close;
-        item = m_text.mid(m_pos + 1, end - m_pos - 1);
+        item = QStringView(m_text).mid(m_pos + 1, end - m_pos - 1);
         m_pos = close < 0 ? end : close + 1;
         // Whatever stands between the closing quote and the delimiter is passed over.
-        while (m_pos < m_text.size() && m_text[m_pos] != QLatin1Char(',') && !isLineEnd(m_text[m_pos]))
-            ++m_pos;
+        m_pos = scan(m_text, m_pos, isValueEnd);
     } else {
-        qsizetype end = m_pos;
-        while (end < m_text.size() && m_text[end] != QLatin1Char(',') && !isLineEnd(m_text[end]))
-            ++end;
-        item = m_text.mid(m_pos, end - m_pos);
+        const qsizetype end = scan(m_text, m_pos, isValueEnd);
+        item = QStringView(m_text).mid(m_pos, end - m_pos);
         while (item.endsWith(QLatin1Char(' ')))
             item.chop(1);
         m_pos = end;
     }
-    if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char(','))
+    if (nextIs(QLatin1Char(',')))
         ++m_pos;
     else
         skipLineEnd();

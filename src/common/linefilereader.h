@@ -26,8 +26,8 @@ public:
     bool readQuotedLine(QString &target);
 
     // One comma- and quote-delimited item, as the suite's list-writing statement
-    // writes it. Empty at the end of the file.
-    std::optional<QString> nextItem();
+    // writes it; valid while the reader lives. Empty at the end of the file.
+    std::optional<QStringView> nextItem();
     bool skipItem();
     // IT: the item as text.
     bool readItemText(QString &target);
@@ -40,11 +40,12 @@ public:
     bool readInt32(qint32 &target);
 
 private:
-    std::optional<QString> nextLine();
+    bool nextIs(QChar c) const;
+    std::optional<QStringView> nextLine();
     std::optional<double> nextNumber();
     void skipLineEnd();
 
-    QString m_text;
+    const QString m_text;
     qsizetype m_pos = 0;
 };
 

@@ -5,11 +5,7 @@
 
 namespace tarvin {
 
-void LineFileWriter::text(const QString &text)
-{
-    m_bytes += Windows1252::encode(SingleLine(text));
-    m_bytes += "\r\n";
-}
+void LineFileWriter::text(const QString &text) { line({}, text, {}); }
 
 void LineFileWriter::quotedNumber(double value, NumberPrecision precision)
 {
@@ -23,9 +19,14 @@ void LineFileWriter::bareNumber(double value, NumberPrecision precision)
     text(NumberForm::toInvariant(value, precision));
 }
 
-void LineFileWriter::quotedText(const QString &text)
+void LineFileWriter::quotedText(const QString &text) { line("\"", text, "\""); }
+
+void LineFileWriter::line(QByteArrayView before, const QString &text, QByteArrayView after)
 {
-    this->text(QLatin1Char('"') + text + QLatin1Char('"'));
+    m_bytes.append(before);
+    Windows1252::appendTo(m_bytes, SingleLine(text));
+    m_bytes.append(after);
+    m_bytes.append("\r\n");
 }
 
 } // namespace tarvin

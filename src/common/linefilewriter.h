@@ -26,6 +26,8 @@ public:
     const QByteArray &bytes() const { return m_bytes; }
 
 private:
+    void line(QByteArrayView before, const QString &text, QByteArrayView after);
+
     QByteArray m_bytes;
 };
 

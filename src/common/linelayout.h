@@ -1,11 +1,12 @@
 #pragma once
 
+#include "fileproblem.h"
 #include "linefilereader.h"
 #include "linefilewriter.h"
 #include "memberref.h"
+#include "trackedlinereader.h"
 
 #include <QByteArray>
-#include <QList>
 
 #include <functional>
 #include <optional>
@@ -49,12 +50,6 @@ struct LayoutLine
     std::function<void(Record &)> adjustRead;
     // Called after the step whether it succeeded or not, even for a missing file.
     std::function<void(Record &)> afterRead;
-};
-
-struct LayoutReadResult
-{
-    int endedBeforeLine = 0;  // the first line of the layout the file did not hold; 0 = none
-    QList<int> rejectedLines; // lines whose value did not fit the member's type
 };
 
 namespace LineLayoutStep {
@@ -104,26 +99,23 @@ public:
 
     // Every step is attempted once; a step that fails leaves its member unchanged
     // and the reading goes on, so a short or missing file changes only what it holds.
-    LayoutReadResult read(const QByteArray &windows1252Bytes, Record &record) const
+    // The problems name the file by path.
+    ReadProblems read(const QByteArray &windows1252Bytes, const QString &path, Record &record) const
     {
-        LineFileReader reader(windows1252Bytes);
-        LayoutReadResult result;
-        int lineNumber = 0;
+        TrackedLineReader reader(windows1252Bytes, path);
         forEachLine(record, [&](const LayoutLine<Record> &line) {
-            ++lineNumber;
-            const bool atEnd = reader.atEnd();
             std::optional<MemberRef> member;
             if (line.member)
                 member = line.member.ref(record);
-            const bool read = LineLayoutStep::read(reader, line.step, member);
+            const bool read = reader.step([&](LineFileReader &lines) {
+                return LineLayoutStep::read(lines, line.step, member);
+            });
             if (read && line.adjustRead)
                 line.adjustRead(record);
             if (line.afterRead)
                 line.afterRead(record);
-            if (!read)
-                noteFailure(result, lineNumber, atEnd);
         });
-        return result;
+        return reader.problems();
     }
 
 private:
@@ -142,14 +134,6 @@ private:
             for (int index = repeat.first; index < repeat.first + count; ++index)
                 visit(repeat.line(index));
         }
-    }
-
-    static void noteFailure(LayoutReadResult &result, int lineNumber, bool atEnd)
-    {
-        if (!atEnd)
-            result.rejectedLines.append(lineNumber);
-        else if (result.endedBeforeLine == 0)
-            result.endedBeforeLine = lineNumber;
     }
 
     std::vector<Entry> m_entries;

@@ -13,6 +13,9 @@ QString StripQuotes(QString text)
 
 QString SingleLine(QString text)
 {
+    // Nearly every value has no break; it goes back as it came, without a copy.
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));

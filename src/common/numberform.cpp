@@ -35,22 +35,23 @@ bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); 
 std::string numberPrefix(QStringView text, bool &negativeExponent)
 {
     std::string number;
-    qsizetype i = 0;
-    auto skipBlanks = [&] { while (i < text.size() && isBlank(text[i])) ++i; };
+    auto c = text.begin();
+    const auto end = text.end();
+    auto skipBlanks = [&] { while (c != end && isBlank(*c)) ++c; };
+    auto isSign = [&] { return c != end && (*c == QLatin1Char('-') || *c == QLatin1Char('+')); };
     skipBlanks();
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        if (text[i] == QLatin1Char('-'))
+    if (isSign()) {
+        if (*c == QLatin1Char('-'))
             number += '-';
-        ++i;
+        ++c;
     }
     bool point = false;
     bool digits = false;
-    for (skipBlanks(); i < text.size(); ++i, skipBlanks()) {
-        const QChar c = text[i];
-        if (isDigit(c)) {
-            number += char(c.unicode());
+    for (skipBlanks(); c != end; ++c, skipBlanks()) {
+        if (isDigit(*c)) {
+            number += char(c->unicode());
             digits = true;
-        } else if (c == QLatin1Char('.') && !point) {
+        } else if (*c == QLatin1Char('.') && !point) {
             number += '.';
             point = true;
         } else {
@@ -59,19 +60,19 @@ std::string numberPrefix(QStringView text, bool &negativeExponent)
     }
     if (!digits)
         return {};
-    const QChar marker = i < text.size() ? text[i].toUpper() : QChar();
+    const QChar marker = c != end ? c->toUpper() : QChar();
     if (marker == QLatin1Char('E') || marker == QLatin1Char('D')) {
         std::string exponent = "e";
-        ++i;
+        ++c;
         skipBlanks();
-        if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-            negativeExponent = text[i] == QLatin1Char('-');
-            exponent += char(text[i].unicode());
-            ++i;
+        if (isSign()) {
+            negativeExponent = *c == QLatin1Char('-');
+            exponent += char(c->unicode());
+            ++c;
         }
         bool exponentDigits = false;
-        for (skipBlanks(); i < text.size() && isDigit(text[i]); ++i, skipBlanks()) {
-            exponent += char(text[i].unicode());
+        for (skipBlanks(); c != end && isDigit(*c); ++c, skipBlanks()) {
+            exponent += char(c->unicode());
             exponentDigits = true;
         }
         if (exponentDigits)

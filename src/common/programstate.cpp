@@ -9,8 +9,12 @@ namespace tarvin {
 
 QString ReadDataRoot(const QString &directory)
 {
-    const auto file = DataFile::read(QDir(directory).filePath(QStringLiteral("TARVIN-Path.cfg")));
-    LineFileReader reader(file.bytes);
+    return ParseDataRoot(DataFile::read(QDir(directory).filePath(QStringLiteral("TARVIN-Path.cfg"))).bytes);
+}
+
+QString ParseDataRoot(const QByteArray &bytes)
+{
+    LineFileReader reader(bytes);
     QString candidate;
     if (!reader.skipLine() || !reader.readLine(candidate))
         return {};

@@ -2,6 +2,7 @@
 
 #include "common/indexedarray.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace tarvin {
@@ -57,6 +58,8 @@ struct ProgramState
 // for "-", "", " ", a missing file or one with fewer than two lines; otherwise the
 // line with a backslash appended.
 QString ReadDataRoot(const QString &directory);
+// ReadDataRoot on the bytes of TARVIN-Path.cfg.
+QString ParseDataRoot(const QByteArray &bytes);
 
 // Makes StartDirectory the current directory again: the printer dialogs may change it,
 // and the suite's relative paths count from it. An empty StartDirectory changes nothing.

@@ -8,55 +8,47 @@ TrackedLineReader::TrackedLineReader(const QByteArray &windows1252Bytes, const Q
 {
 }
 
-template<typename Step>
-bool TrackedLineReader::step(Step &&readStep)
+void TrackedLineReader::noteFailure(bool atEndBefore)
 {
-    ++m_line;
-    const bool atEndBefore = m_reader.atEnd();
-    if (readStep())
-        return true;
     if (!atEndBefore) {
-        m_problems << QStringLiteral("%1: line %2: the value is out of range and was not taken")
-                          .arg(m_path)
-                          .arg(m_line);
+        m_problems << FileProblem{m_path, m_line, QStringLiteral("the value is out of range and was not taken")};
     } else if (!m_endNoted) {
-        // Every later step fails for the same reason; one line says it.
+        // Every later step fails for the same reason; one problem says it.
         m_endNoted = true;
-        m_problems << QStringLiteral("%1: the file ends before line %2; the values from there on were not read")
-                          .arg(m_path)
-                          .arg(m_line);
+        m_problems << FileProblem{m_path, 0,
+                                  QStringLiteral("the file ends before line %1; the values from there on were not read")
+                                      .arg(m_line)};
     }
-    return false;
 }
 
 bool TrackedLineReader::skipLine()
 {
-    return step([this] { return m_reader.skipLine(); });
+    return step([](LineFileReader &reader) { return reader.skipLine(); });
 }
 
 bool TrackedLineReader::readLine(QString &target)
 {
-    return step([&] { return m_reader.readLine(target); });
+    return step([&](LineFileReader &reader) { return reader.readLine(target); });
 }
 
 bool TrackedLineReader::readQuotedLine(QString &target)
 {
-    return step([&] { return m_reader.readQuotedLine(target); });
+    return step([&](LineFileReader &reader) { return reader.readQuotedLine(target); });
 }
 
 bool TrackedLineReader::readNumber(double &target)
 {
-    return step([&] { return m_reader.readNumber(target); });
+    return step([&](LineFileReader &reader) { return reader.readNumber(target); });
 }
 
 bool TrackedLineReader::readSingle(float &target)
 {
-    return step([&] { return m_reader.readSingle(target); });
+    return step([&](LineFileReader &reader) { return reader.readSingle(target); });
 }
 
 bool TrackedLineReader::readInt16(qint16 &target)
 {
-    return step([&] { return m_reader.readInt16(target); });
+    return step([&](LineFileReader &reader) { return reader.readInt16(target); });
 }
 
 } // namespace tarvin

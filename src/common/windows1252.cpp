@@ -1,5 +1,6 @@
 #include "windows1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tarvin::Windows1252 {
@@ -35,9 +36,8 @@ char toByte(char16_t c)
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(toUnicode(static_cast<unsigned char>(bytes[i])));
+    std::transform(bytes.begin(), bytes.end(), text.begin(),
+                   [](char byte) { return QChar(toUnicode(static_cast<unsigned char>(byte))); });
     return text;
 }
 
@@ -45,14 +45,24 @@ QByteArray encode(QStringView text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        // A pair of surrogates is one character outside the code page: one "?".
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        bytes.append(toByte(c.unicode()));
-    }
+    appendTo(bytes, text);
     return bytes;
+}
+
+void appendTo(QByteArray &bytes, QStringView text)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char *out = bytes.data() + start;
+    const auto end = text.end();
+    for (auto c = text.begin(); c != end; ++c) {
+        const char16_t unit = c->unicode();
+        // A pair of surrogates is one character outside the code page: one "?".
+        if (QChar::isHighSurrogate(unit) && c + 1 != end && (c + 1)->isLowSurrogate())
+            ++c;
+        *out++ = toByte(unit);
+    }
+    bytes.truncate(out - bytes.constData());
 }
 
 } // namespace tarvin::Windows1252

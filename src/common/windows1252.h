@@ -12,5 +12,7 @@ QString decode(QByteArrayView bytes);
 
 // A character that Windows-1252 cannot hold becomes "?".
 QByteArray encode(QStringView text);
+// The same, added at the end of bytes.
+void appendTo(QByteArray &bytes, QStringView text);
 
 } // namespace tarvin::Windows1252

@@ -30,12 +30,13 @@ struct AddressedText
     QString text;
 };
 
-std::optional<LineFileReader> openDialogFile(const QString &dataPath, QStringList &problems)
+// The file's bytes, or none when it cannot be read, which is noted.
+std::optional<QByteArray> readDialogFile(const QString &dataPath, ReadProblems &problems)
 {
-    const DataFile::ReadResult file = DataFile::read(dataPath);
+    DataFile::ReadResult file = DataFile::read(dataPath);
     if (file.ok())
-        return LineFileReader(file.bytes);
-    problems << QStringLiteral("%1: %2").arg(file.nativePath, file.error);
+        return std::move(file.bytes);
+    problems << file.problem();
     return std::nullopt;
 }
 
@@ -169,46 +170,54 @@ QString DialogFolder(const ProgramState &state)
            + QLatin1Char('\\');
 }
 
-QStringList LoadDialogTexts(const ProgramState &state, DialogTextCatalogue &catalogue,
-                            CalcConfig &config)
+ReadProblems LoadDialogTexts(const ProgramState &state, DialogTextCatalogue &catalogue,
+                             CalcConfig &config)
 {
-    QStringList problems = ReadDialogBlocks(state, catalogue);
+    ReadProblems problems = ReadDialogBlocks(state, catalogue);
     problems += ReadFieldTableDefaults(state, catalogue, config);
     return problems;
 }
 
-QStringList ReadDialogBlocks(const ProgramState &state, DialogTextCatalogue &catalogue)
+ReadProblems ReadDialogBlocks(const ProgramState &state, DialogTextCatalogue &catalogue)
 {
-    QStringList problems;
+    ReadProblems problems;
     const QString folder = DialogFolder(state);
     for (const DialogBlockLayout &block : DialogTextCatalogue::blocks()) {
         const QString key(block.key);
-        std::optional<LineFileReader> file =
-            openDialogFile(folder + key + state.LanguageSuffix, problems);
-        if (!file)
-            continue;
-        if (block.form == DialogBlockForm::Lists)
-            readLists(*file, key, block, catalogue);
-        else
-            readAddressedLines(*file, key, block, catalogue);
+        if (const auto bytes = readDialogFile(folder + key + state.LanguageSuffix, problems))
+            ParseDialogBlock(block, *bytes, catalogue);
     }
     catalogue.setSearchTexts();
     return problems;
 }
 
-QStringList ReadFieldTableDefaults(const ProgramState &state, DialogTextCatalogue &catalogue,
-                                   CalcConfig &config)
+ReadProblems ReadFieldTableDefaults(const ProgramState &state, DialogTextCatalogue &catalogue,
+                                    CalcConfig &config)
 {
-    QStringList problems;
-    std::optional<LineFileReader> file =
-        openDialogFile(DialogFolder(state) + QStringLiteral("fttable") + state.LanguageSuffix, problems);
-    if (!file)
-        return problems;
-    file->skipItem(); // the title
-    for (int k = 1; k <= kFieldTables; ++k)
-        readFieldTable(*file, k, catalogue, config);
-    readResultTexts(*file, catalogue, config);
+    ReadProblems problems;
+    const QString path = DialogFolder(state) + QStringLiteral("fttable") + state.LanguageSuffix;
+    if (const auto bytes = readDialogFile(path, problems))
+        ParseFieldTableDefaults(*bytes, catalogue, config);
     return problems;
+}
+
+void ParseDialogBlock(const DialogBlockLayout &block, const QByteArray &bytes, DialogTextCatalogue &catalogue)
+{
+    LineFileReader file(bytes);
+    const QString key(block.key);
+    if (block.form == DialogBlockForm::Lists)
+        readLists(file, key, block, catalogue);
+    else
+        readAddressedLines(file, key, block, catalogue);
+}
+
+void ParseFieldTableDefaults(const QByteArray &bytes, DialogTextCatalogue &catalogue, CalcConfig &config)
+{
+    LineFileReader file(bytes);
+    file.skipItem(); // the title
+    for (int k = 1; k <= kFieldTables; ++k)
+        readFieldTable(file, k, catalogue, config);
+    readResultTexts(file, catalogue, config);
 }
 
 } // namespace tarvin

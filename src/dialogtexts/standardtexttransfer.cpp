@@ -51,7 +51,8 @@ bool ChangeAllDialogTexts(ProgramState &state, CalcConfig &config, const DialogT
         return false;
     state.TextBlockNr = DialogTextTable::kResultTexts;
     takeStandardTexts(DialogTextTable::kResultTexts, texts, config);
-    WriteCalcConfig(state, config, prompter);
+    if (const auto failure = WriteCalcConfig(state, config))
+        ReportCalcConfigWriteFailure(prompter, *failure);
     return true;
 }
 

@@ -18,8 +18,7 @@ bool ConfirmStandardTexts(const DialogTextCatalogue &texts, Prompter &prompter, 
 // then the result texts, after which TextBlockNr names the result texts and the
 // six configuration files are written. A No to the third question ends it with
 // the replacements of the first two in memory and nothing written. Returns
-// whether the third question was answered Yes; WriteCalcConfig reports a failed
-// write itself.
+// whether the third question was answered Yes; a failed write is reported.
 bool ChangeAllDialogTexts(ProgramState &state, CalcConfig &config, const DialogTextCatalogue &texts,
                           Prompter &prompter);
 

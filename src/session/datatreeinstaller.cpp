@@ -48,18 +48,6 @@ QStringList listLines(const QString &name)
     return lines;
 }
 
-// Collects what the writers would show in a message box as the installer's error.
-class InstallerPrompter : public Prompter
-{
-public:
-    PromptAnswer ask(const PromptMessage &message) override
-    {
-        errors << message.text;
-        return PromptAnswer::No;
-    }
-    QStringList errors;
-};
-
 class Installer
 {
 public:
@@ -102,7 +90,7 @@ private:
         }
         if (!QDir().mkpath(QFileInfo(target(relative)).path()))
             return QStringLiteral("%1: cannot create the folder").arg(QFileInfo(target(relative)).path());
-        return DataFile::write(target(relative), bytes);
+        return FailureText(DataFile::write(target(relative), bytes));
     }
 
     QString copyTree() const
@@ -123,22 +111,22 @@ private:
         ProgramState &state = m_session.state;
         state.FolderDescription[1] = QStringLiteral("Demo-Spritzgießerei");
         state.FolderActive[1] = 1;
-        if (const QString error = WriteFolderTable(state); !error.isEmpty())
-            return error;
+        if (const auto failure = WriteFolderTable(state))
+            return failure->text();
         QDir().mkpath(target(QStringLiteral("QZ_INIT/USER")));
         ConfigModuleSettings &settings = m_session.moduleSettings;
         settings.EditMode = 2;
         settings.BackgroundFlag = 1;
         settings.WindowArrangement = 2;
         ApplyDefaultAutowerte(settings);
-        return WriteConfigModuleSettings(state, settings);
+        return FailureText(WriteConfigModuleSettings(state, settings));
     }
 
     QString writeProtectedFiles()
     {
         const auto installation = ReadInstallationSettings(m_session.state.DataRoot);
         if (!installation.ok())
-            return installation.error;
+            return ProblemTexts(installation.problems).join(QLatin1Char('\n'));
         m_session.installation = installation.settings;
         const TextScrambler scrambler(installation.settings);
 
@@ -150,10 +138,12 @@ private:
         for (VariantValue &rights : users.user(1).UserRights)
             rights = qint16(3);
         users.MultiUserMode = qint16(0);
-        if (const QString error = WriteUserFile(m_session.state, scrambler, users); !error.isEmpty())
-            return error;
+        if (const auto failure = WriteUserFile(m_session.state, scrambler, users))
+            return failure->text();
         // Reading the missing password table creates it with the initial passwords.
-        return ReadPasswordTable(m_session.state, installation.settings, scrambler, m_session.passwords).join('\n');
+        const ReadProblems problems =
+            ReadPasswordTable(m_session.state, installation.settings, scrambler, m_session.passwords);
+        return ProblemTexts(problems).join(QLatin1Char('\n'));
     }
 
     QString createDatabases(const ProgramState &state) const
@@ -195,10 +185,7 @@ private:
             if (const QString error = assign(config, list); !error.isEmpty())
                 return error;
         }
-        InstallerPrompter prompter;
-        if (!WriteCalcConfig(state, config, prompter))
-            return prompter.errors.join(QLatin1Char('\n'));
-        return {};
+        return FailureText(WriteCalcConfig(state, config));
     }
 
     static QString assign(CalcConfig &config, const QString &list)
@@ -217,8 +204,9 @@ private:
         CalcConfig definition;
         if (const QString error = assign(definition, QStringLiteral("importdefinition.txt")); !error.isEmpty())
             return error;
-        return WriteDemoPriceLists(m_session.state.DataRoot,
-                                   QString::fromUtf8(resource(QStringLiteral("demo/pricelist.tsv"))), definition);
+        return FailureText(WriteDemoPriceLists(m_session.state.DataRoot,
+                                           QString::fromUtf8(resource(QStringLiteral("demo/pricelist.tsv"))),
+                                           definition));
     }
 
     QString m_directory;

@@ -59,13 +59,14 @@ QVariantList cells(const QStringList &fields, int count)
 
 } // namespace
 
-QString WriteDemoPriceLists(const QString &dataRoot, const QString &table, const CalcConfig &definition)
+std::optional<FileFailure> WriteDemoPriceLists(const QString &dataRoot, const QString &table,
+                                               const CalcConfig &definition)
 {
+    const QString folder = dataRoot + QStringLiteral("QZ_MATDAT\\");
     const QList<QStringList> rows = tableRows(table);
     if (rows.isEmpty())
-        return QStringLiteral("the demo price list is empty");
-    const QString folder = dataRoot + QStringLiteral("QZ_MATDAT\\");
-    QDir().mkpath(DataFile::read(folder).nativePath);
+        return FileFailure::at(folder, QStringLiteral("the demo price list is empty"));
+    QDir().mkpath(DataFile::fullPath(folder));
 
     LineFileWriter fixedWidth;
     ExcelWorkbookWriter standard(QStringLiteral("artlist"));
@@ -76,13 +77,11 @@ QString WriteDemoPriceLists(const QString &dataRoot, const QString &table, const
         standard.appendRow(cells(fields, kShortFields));
         longList.appendRow(cells(fields, kFields));
     }
-    for (const QString &error : {DataFile::write(folder + QStringLiteral("ARTLIST.TXT"), fixedWidth.bytes()),
-                                 standard.write(folder + QStringLiteral("artlist.xls")),
-                                 longList.write(folder + QStringLiteral("artlist_long.xls"))}) {
-        if (!error.isEmpty())
-            return error;
-    }
-    return {};
+    if (auto failure = DataFile::write(folder + QStringLiteral("ARTLIST.TXT"), fixedWidth.bytes()))
+        return failure;
+    if (auto failure = standard.write(folder + QStringLiteral("artlist.xls")))
+        return failure;
+    return longList.write(folder + QStringLiteral("artlist_long.xls"));
 }
 
 } // namespace tarvin

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "common/filefailure.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace tarvin {
 
@@ -11,7 +15,8 @@ struct CalcConfig;
 // QZ_MATDAT\ARTLIST.TXT in the fixed-width layout of the import definition held by
 // definition (fields 1..9 at their column borders), QZ_MATDAT\artlist.xls (fields
 // 1..10, no heading) and QZ_MATDAT\artlist_long.xls (the heading row, then all 27
-// fields). Returns the error, empty on success.
-QString WriteDemoPriceLists(const QString &dataRoot, const QString &table, const CalcConfig &definition);
+// fields). Stops at the first file that cannot be written; an empty table is refused.
+std::optional<FileFailure> WriteDemoPriceLists(const QString &dataRoot, const QString &table,
+                                               const CalcConfig &definition);
 
 } // namespace tarvin

@@ -71,12 +71,18 @@ void ApplyDefaultAutowerte(ConfigModuleSettings &settings)
     }
 }
 
-QStringList ReadConfigModuleSettings(ProgramState &state, ConfigModuleSettings &settings)
+ReadProblems ReadConfigModuleSettings(ProgramState &state, ConfigModuleSettings &settings)
 {
     const DataFile::ReadResult file = DataFile::read(ConfigModuleSettingsPath(state));
     if (!file.ok())
-        return {QStringLiteral("%1: %2").arg(file.nativePath, file.error)};
-    TrackedLineReader reader(file.bytes, file.nativePath);
+        return {file.problem()};
+    return ParseConfigModuleSettings(file.bytes, file.nativePath, state, settings);
+}
+
+ReadProblems ParseConfigModuleSettings(const QByteArray &bytes, const QString &path, ProgramState &state,
+                                       ConfigModuleSettings &settings)
+{
+    TrackedLineReader reader(bytes, path);
     for (int heading = 1; heading <= 3; ++heading)
         reader.skipLine();
     reader.readNumber(settings.GridFontSize);
@@ -96,7 +102,13 @@ QStringList ReadConfigModuleSettings(ProgramState &state, ConfigModuleSettings &
     return reader.problems();
 }
 
-QString WriteConfigModuleSettings(const ProgramState &state, const ConfigModuleSettings &settings)
+std::optional<FileFailure> WriteConfigModuleSettings(const ProgramState &state,
+                                                     const ConfigModuleSettings &settings)
+{
+    return DataFile::write(ConfigModuleSettingsPath(state), ConfigModuleSettingsBytes(settings));
+}
+
+QByteArray ConfigModuleSettingsBytes(const ConfigModuleSettings &settings)
 {
     LineFileWriter writer;
     writer.text(QStringLiteral("TARVIN\u00AE/BRESOL-FT - Setup - Konfigurations-Modul"));
@@ -117,7 +129,7 @@ QString WriteConfigModuleSettings(const ProgramState &state, const ConfigModuleS
     for (const float value : settings.Autowerte)
         writer.quotedNumber(value, NumberPrecision::Single);
     writer.text(QStringLiteral("-------- E N D -------------"));
-    return DataFile::write(ConfigModuleSettingsPath(state), writer.bytes());
+    return writer.bytes();
 }
 
 } // namespace tarvin

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "common/filefailure.h"
+#include "common/fileproblem.h"
 #include "common/indexedarray.h"
 #include "common/programstate.h"
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 namespace tarvin {
 
@@ -50,12 +54,19 @@ void ApplyDefaultAutowerte(ConfigModuleSettings &settings);
 // read changes nothing. Otherwise every value the file holds is taken, an
 // Autowert of 0 takes its default, BackgroundFlag becomes 1 and EditMode 2, and
 // state.GridFontSize takes GridFontSize rounded into 0..2. Returns what could not
-// be read, each naming the full path; the desktop program goes on without a word.
-QStringList ReadConfigModuleSettings(ProgramState &state, ConfigModuleSettings &settings);
+// be read; the desktop program logs it and goes on without a word.
+ReadProblems ReadConfigModuleSettings(ProgramState &state, ConfigModuleSettings &settings);
+// ReadConfigModuleSettings on the bytes of a file that is there; path names the
+// file in the problems.
+ReadProblems ParseConfigModuleSettings(const QByteArray &bytes, const QString &path, ProgramState &state,
+                                       ConfigModuleSettings &settings);
 
-// Replaces QZ_INIT\USER\config.cfi with its 1022 lines. A line break in the PDF
-// program path becomes a blank, so that the path keeps its one line. Returns the
-// error ("<full path>: <reason>"), empty on success; a failure leaves the old file whole.
-QString WriteConfigModuleSettings(const ProgramState &state, const ConfigModuleSettings &settings);
+// Replaces QZ_INIT\USER\config.cfi with ConfigModuleSettingsBytes; a failure
+// leaves the old file whole.
+std::optional<FileFailure> WriteConfigModuleSettings(const ProgramState &state,
+                                                     const ConfigModuleSettings &settings);
+// The file's 1022 lines. A line break in the PDF program path becomes a blank, so
+// that the path keeps its one line.
+QByteArray ConfigModuleSettingsBytes(const ConfigModuleSettings &settings);
 
 } // namespace tarvin

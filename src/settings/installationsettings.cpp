@@ -182,23 +182,23 @@ QString settingsError(const InstallationSettings &settings, const Values &values
 
 InstallationSettingsReadResult ReadInstallationSettings(const QString &dataRoot)
 {
-    InstallationSettingsReadResult result;
     const auto file = DataFile::read(dataRoot + QStringLiteral("QZ_INIT\\installation.cfg"));
-    if (!file.ok()) {
-        result.error = QStringLiteral("%1: %2").arg(file.nativePath, file.error);
-        return result;
-    }
-    const Values values = keyValues(file.bytes);
-    const InstallationSettings settings = fromValues(values);
-    const QString error = settingsError(settings, values);
-    if (!error.isEmpty()) {
-        result.error = QStringLiteral("%1: %2").arg(file.nativePath, error);
-        return result;
-    }
-    result.settings = settings;
-    if (result.settings.HelpBaseAddress.isEmpty())
+    if (!file.ok())
+        return {{}, {file.problem()}};
+    InstallationSettingsReadResult result = ParseInstallationSettings(file.bytes, file.nativePath);
+    if (result.ok() && result.settings.HelpBaseAddress.isEmpty())
         result.settings.HelpBaseAddress = defaultHelpAddress(dataRoot);
     return result;
+}
+
+InstallationSettingsReadResult ParseInstallationSettings(const QByteArray &bytes, const QString &path)
+{
+    const Values values = keyValues(bytes);
+    const InstallationSettings settings = fromValues(values);
+    const QString error = settingsError(settings, values);
+    if (!error.isEmpty())
+        return {{}, {FileProblem{path, 0, error}}};
+    return {settings, {}};
 }
 
 } // namespace tarvin

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/fileproblem.h"
+
+#include <QByteArray>
 #include <QString>
 
 namespace tarvin {
@@ -27,14 +30,18 @@ struct InstallationSettings
 struct InstallationSettingsReadResult
 {
     InstallationSettings settings;
-    // Names the file and, where one is at fault, the key; empty when the settings hold.
-    QString error;
-    bool ok() const { return error.isEmpty(); }
+    // Why the settings cannot be used, naming the file and, where one is at fault,
+    // the key: at most one problem, and the settings stay empty.
+    ReadProblems problems;
+    bool ok() const { return problems.isEmpty(); }
 };
 
 // Reads and checks QZ_INIT\installation.cfg below dataRoot (in the suite's form).
 // Without HelpBaseAddress (or with an empty one) the help pages are taken from the data tree's
-// QZ_INIT\HELP\ folder. A key given twice counts with its last line.
+// QZ_INIT\HELP\ folder.
 InstallationSettingsReadResult ReadInstallationSettings(const QString &dataRoot);
+// Reads and checks the file's bytes, HelpBaseAddress as it stands; path names the
+// file in the problem. A key given twice counts with its last line.
+InstallationSettingsReadResult ParseInstallationSettings(const QByteArray &bytes, const QString &path);
 
 } // namespace tarvin

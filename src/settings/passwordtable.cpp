@@ -26,34 +26,44 @@ QString PasswordTablePath(const ProgramState &state)
     return state.DataRoot + QStringLiteral("QZ_INIT\\tarvin_01.cfg");
 }
 
-QStringList ReadPasswordTable(const ProgramState &state, const InstallationSettings &settings,
-                              const TextScrambler &scrambler, PasswordTable &table)
+ReadProblems ReadPasswordTable(const ProgramState &state, const InstallationSettings &settings,
+                               const TextScrambler &scrambler, PasswordTable &table)
 {
     if (!DataFile::exists(PasswordTablePath(state))) {
         // Should the file not be written, the new table still holds for this run.
         table = newTable(settings);
-        const QString error = WritePasswordTable(state, scrambler, table);
-        if (!error.isEmpty())
-            return {error};
+        if (const auto failure = WritePasswordTable(state, scrambler, table))
+            return {FileProblem{failure->path, 0, failure->reason}};
     }
     const auto file = DataFile::read(PasswordTablePath(state));
     if (!file.ok())
-        return {QStringLiteral("%1: %2").arg(file.nativePath, file.error)};
-    ProtectedRecordReader reader(file.bytes, file.nativePath, scrambler);
-    for (QString &entry : table.Entry)
-        reader.readTextB(entry);
-    if (reader.problem().isEmpty())
-        return {};
-    return {reader.problem()};
+        return {file.problem()};
+    return ParsePasswordTable(file.bytes, file.nativePath, scrambler, table);
 }
 
-QString WritePasswordTable(const ProgramState &state, const TextScrambler &scrambler,
-                           const PasswordTable &table)
+ReadProblems ParsePasswordTable(const QByteArray &bytes, const QString &path, const TextScrambler &scrambler,
+                                PasswordTable &table)
+{
+    ProtectedRecordReader reader(bytes, path, scrambler);
+    for (QString &entry : table.Entry)
+        reader.readTextB(entry);
+    if (!reader.problem())
+        return {};
+    return {*reader.problem()};
+}
+
+std::optional<FileFailure> WritePasswordTable(const ProgramState &state, const TextScrambler &scrambler,
+                                              const PasswordTable &table)
+{
+    return DataFile::write(PasswordTablePath(state), PasswordTableBytes(scrambler, table));
+}
+
+QByteArray PasswordTableBytes(const TextScrambler &scrambler, const PasswordTable &table)
 {
     ProtectedRecordWriter writer(scrambler);
     for (const QString &entry : table.Entry)
         writer.writeTextB(entry);
-    return DataFile::write(PasswordTablePath(state), writer.bytes());
+    return writer.bytes();
 }
 
 QString NewPasswordProblem(const InstallationSettings &settings, const QString &password)

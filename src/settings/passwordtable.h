@@ -1,12 +1,16 @@
 #pragma once
 
+#include "common/filefailure.h"
+#include "common/fileproblem.h"
 #include "common/indexedarray.h"
 #include "common/programstate.h"
 #include "installationsettings.h"
 #include "textscrambler.h"
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 namespace tarvin {
 
@@ -26,14 +30,18 @@ QString PasswordTablePath(const ProgramState &state); // DataRoot + "QZ_INIT\tar
 // entry a random number from 1 to 999 followed by the installation's filler, entries
 // 50 and 70 its initial passwords) and written. What the file does not hold keeps
 // its value. Returns what went wrong, each naming the file; never a password.
-QStringList ReadPasswordTable(const ProgramState &state, const InstallationSettings &settings,
-                              const TextScrambler &scrambler, PasswordTable &table);
+ReadProblems ReadPasswordTable(const ProgramState &state, const InstallationSettings &settings,
+                               const TextScrambler &scrambler, PasswordTable &table);
+// The reading of a table that is there, on its bytes; path names the file in the problems.
+ReadProblems ParsePasswordTable(const QByteArray &bytes, const QString &path, const TextScrambler &scrambler,
+                                PasswordTable &table);
 
-// Replaces QZ_INIT\tarvin_01.cfg. A character outside plain alphabet B is lost.
-// Returns the error ("<full path>: <reason>"), empty on success; a failure leaves
-// the old file whole.
-QString WritePasswordTable(const ProgramState &state, const TextScrambler &scrambler,
-                           const PasswordTable &table);
+// Replaces QZ_INIT\tarvin_01.cfg with PasswordTableBytes; a failure leaves the old
+// file whole.
+std::optional<FileFailure> WritePasswordTable(const ProgramState &state, const TextScrambler &scrambler,
+                                              const PasswordTable &table);
+// The table's records. A character outside plain alphabet B is lost.
+QByteArray PasswordTableBytes(const TextScrambler &scrambler, const PasswordTable &table);
 
 // Why password cannot become an access password, empty when it can: it needs 4 to 8
 // characters (as on the workstation configuration screen), each one the password

@@ -27,7 +27,7 @@ bool ProtectedRecordReader::accept(VariantRecordReader::Status status)
         return true;
     case VariantRecordReader::Status::EndOfFile:
         m_stop = Stop::EndOfFile;
-        m_problem = QStringLiteral("%1: file ends after record %2").arg(m_path, QString::number(m_records));
+        m_problem = FileProblem{m_path, 0, QStringLiteral("file ends after record %1").arg(m_records)};
         return false;
     case VariantRecordReader::Status::Damaged:
         ++m_records;
@@ -95,8 +95,9 @@ void ProtectedRecordReader::refuseLastRecord(int errorNumber, const QString &rea
 {
     m_stop = Stop::Damaged;
     m_errorNumber = errorNumber;
-    m_problem = QStringLiteral("%1: record %2 at byte offset %3 %4")
-                    .arg(m_path, QString::number(m_records), QString::number(m_recordStart), reason);
+    m_problem = FileProblem{m_path, 0,
+                            QStringLiteral("record %1 at byte offset %2 %3")
+                                .arg(QString::number(m_records), QString::number(m_recordStart), reason)};
 }
 
 } // namespace tarvin

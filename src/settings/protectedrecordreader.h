@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fileproblem.h"
 #include "common/variantrecord.h"
 #include "textscrambler.h"
 
@@ -37,8 +38,8 @@ public:
     Stop stop() const { return m_stop; }
     // The number of the error the suite reports for a damaged record.
     int errorNumber() const { return m_errorNumber; }
-    // Why reading stopped, naming the file and the place; empty while it goes on.
-    QString problem() const { return m_problem; }
+    // Why reading stopped, naming the file and the place; none while it goes on.
+    const std::optional<FileProblem> &problem() const { return m_problem; }
 
 private:
     using Unscramble = QString (TextScrambler::*)(const QString &) const;
@@ -55,7 +56,7 @@ private:
     qsizetype m_recordStart = 0;
     Stop m_stop = Stop::None;
     int m_errorNumber = 0;
-    QString m_problem;
+    std::optional<FileProblem> m_problem;
 };
 
 } // namespace tarvin

@@ -17,7 +17,10 @@ bool isMissing(DataFile::ReadStatus status)
     return status == DataFile::ReadStatus::FileMissing || status == DataFile::ReadStatus::FolderMissing;
 }
 
-QString notFound(const DataFile::ReadResult &file) { return file.nativePath + QStringLiteral(": file not found"); }
+FileProblem notFound(const DataFile::ReadResult &file)
+{
+    return {file.nativePath, 0, QStringLiteral("file not found")};
+}
 
 // Everything after the count depends on it, so a count that cannot be taken ends
 // the reading like a damaged record.
@@ -57,28 +60,34 @@ void readUsers(ProtectedRecordReader &reader, UserList &list, int count)
     reader.readVariant(list.MultiUserMode);
 }
 
-ReadUserFilesResult finish(const ProtectedRecordReader &reader, Prompter &prompter)
+ReadUserFilesResult parsed(const ProtectedRecordReader &reader)
 {
     ReadUserFilesResult result;
-    if (reader.stop() == ProtectedRecordReader::Stop::Damaged) {
-        prompter.inform(kErrorTitle,
-                        QStringLiteral("%1 : TARVIN-Error unknown\n%2")
-                            .arg(QString::number(reader.errorNumber()), reader.problem()),
-                        PromptIcon::Critical);
-    }
-    if (!reader.problem().isEmpty())
-        result.problems << reader.problem();
+    if (reader.stop() == ProtectedRecordReader::Stop::Damaged)
+        result.damagedRecordError = reader.errorNumber();
+    if (reader.problem())
+        result.problems << *reader.problem();
     return result;
+}
+
+void reportDamage(const ReadUserFilesResult &result, Prompter &prompter)
+{
+    if (result.damagedRecordError == 0)
+        return;
+    prompter.inform(kErrorTitle,
+                    QStringLiteral("%1 : TARVIN-Error unknown\n%2")
+                        .arg(QString::number(result.damagedRecordError), result.problems.last().text()),
+                    PromptIcon::Critical);
 }
 
 ReadUserFilesResult unreadable(const DataFile::ReadResult &file, Prompter &prompter)
 {
-    const QString problem = QStringLiteral("%1: %2").arg(file.nativePath, file.error);
+    const FileProblem problem = file.problem();
     prompter.inform(kErrorTitle,
                     QStringLiteral("53 : Program configuration was not successful - CFG-Files are missing\n")
-                        + problem,
+                        + problem.text(),
                     PromptIcon::Critical);
-    return {true, {problem}};
+    return {true, 0, {problem}};
 }
 
 ReadUserFilesResult convertOlderFile(const ProgramState &state, const TextScrambler &scrambler,
@@ -90,18 +99,15 @@ ReadUserFilesResult convertOlderFile(const ProgramState &state, const TextScramb
         prompter.inform(QStringLiteral("TARVIN: Hinweis "),
                         QStringLiteral("Benutzerverwaltung nicht korrekt!\n") + current.nativePath,
                         PromptIcon::Warning);
-        return {true, {notFound(current), notFound(older)}};
+        return {true, 0, {notFound(current), notFound(older)}};
     }
     if (!older.ok())
         return unreadable(older, prompter);
-    ProtectedRecordReader reader(older.bytes, older.nativePath, scrambler);
-    readUsers(reader, list, UserList::kMinimumUsers);
-    ReadUserFilesResult result = finish(reader, prompter);
-    list.UserCount = UserList::kMinimumUsers;
-    const QString error = WriteUserFile(state, scrambler, list);
-    if (!error.isEmpty()) {
-        prompter.inform(kErrorTitle, error, PromptIcon::Critical);
-        result.problems << error;
+    ReadUserFilesResult result = ParseOlderUserFile(older.bytes, older.nativePath, scrambler, list);
+    reportDamage(result, prompter);
+    if (const auto failure = WriteUserFile(state, scrambler, list)) {
+        prompter.inform(kErrorTitle, failure->text(), PromptIcon::Critical);
+        result.problems << FileProblem{failure->path, 0, failure->reason};
     }
     return result;
 }
@@ -146,15 +152,38 @@ ReadUserFilesResult ReadUserFiles(const ProgramState &state, const TextScrambler
         return convertOlderFile(state, scrambler, list, prompter, current);
     if (!current.ok())
         return unreadable(current, prompter);
-    ProtectedRecordReader reader(current.bytes, current.nativePath, scrambler);
+    ReadUserFilesResult result = ParseUserFile(current.bytes, current.nativePath, scrambler, list);
+    reportDamage(result, prompter);
+    return result;
+}
+
+ReadUserFilesResult ParseUserFile(const QByteArray &bytes, const QString &path, const TextScrambler &scrambler,
+                                  UserList &list)
+{
+    ProtectedRecordReader reader(bytes, path, scrambler);
     readCount(reader, list);
     readUsers(reader, list, list.UserCount);
     for (qint16 &surchargeSwitch : list.SurchargeSwitch)
         reader.readBareInt16(surchargeSwitch);
-    return finish(reader, prompter);
+    return parsed(reader);
 }
 
-QString WriteUserFile(const ProgramState &state, const TextScrambler &scrambler, UserList &list)
+ReadUserFilesResult ParseOlderUserFile(const QByteArray &bytes, const QString &path,
+                                       const TextScrambler &scrambler, UserList &list)
+{
+    ProtectedRecordReader reader(bytes, path, scrambler);
+    readUsers(reader, list, UserList::kMinimumUsers);
+    list.UserCount = UserList::kMinimumUsers;
+    return parsed(reader);
+}
+
+std::optional<FileFailure> WriteUserFile(const ProgramState &state, const TextScrambler &scrambler,
+                                         UserList &list)
+{
+    return DataFile::write(UserFilePath(state), UserFileBytes(scrambler, list));
+}
+
+QByteArray UserFileBytes(const TextScrambler &scrambler, UserList &list)
 {
     if (list.UserCount == 0)
         list.UserCount = 1;
@@ -178,7 +207,7 @@ QString WriteUserFile(const ProgramState &state, const TextScrambler &scrambler,
     writer.writeVariant(list.MultiUserMode);
     for (qint16 surchargeSwitch : list.SurchargeSwitch)
         writer.writeBareInt16(surchargeSwitch);
-    return DataFile::write(UserFilePath(state), writer.bytes());
+    return writer.bytes();
 }
 
 } // namespace tarvin

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "common/filefailure.h"
+#include "common/fileproblem.h"
 #include "common/indexedarray.h"
 #include "common/programstate.h"
 #include "common/prompter.h"
 #include "common/variantrecord.h"
 #include "textscrambler.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 namespace tarvin {
 
@@ -57,8 +61,11 @@ struct ReadUserFilesResult
 {
     // The user files cannot be read: the program ends once the message is closed.
     bool programMustEnd = false;
-    // What went wrong, each naming the file (for the command line tool).
-    QStringList problems;
+    // The number of the error the suite reports for the damaged record the reading
+    // stopped at (its problem is the last one); 0 when there was none.
+    int damagedRecordError = 0;
+    // What went wrong, each naming the file.
+    ReadProblems problems;
 };
 
 // MultiUserMode 1: every user row can be edited and the start menu offers the users.
@@ -72,10 +79,18 @@ QString UserFilePath(const ProgramState &state); // DataRoot + "QZ_INIT\tarvin_1
 // file. Messages go through the prompter.
 ReadUserFilesResult ReadUserFiles(const ProgramState &state, const TextScrambler &scrambler,
                                   UserList &list, Prompter &prompter);
+// The reading of tarvin_10.cfg on its bytes, without a message; path names the file
+// in the problems.
+ReadUserFilesResult ParseUserFile(const QByteArray &bytes, const QString &path, const TextScrambler &scrambler,
+                                  UserList &list);
+// The same for the older tarvin_00.cfg, whose 100 users become UserCount.
+ReadUserFilesResult ParseOlderUserFile(const QByteArray &bytes, const QString &path,
+                                       const TextScrambler &scrambler, UserList &list);
 
-// Replaces QZ_INIT\tarvin_10.cfg with users 1..UserCount; a UserCount of 0
-// becomes 1 first. Returns the error ("<full path>: <reason>"), empty on success;
-// a failure leaves the old file whole.
-QString WriteUserFile(const ProgramState &state, const TextScrambler &scrambler, UserList &list);
+// Replaces QZ_INIT\tarvin_10.cfg with UserFileBytes; a failure leaves the old file whole.
+std::optional<FileFailure> WriteUserFile(const ProgramState &state, const TextScrambler &scrambler,
+                                         UserList &list);
+// The records of users 1..UserCount; a UserCount of 0 becomes 1 first.
+QByteArray UserFileBytes(const TextScrambler &scrambler, UserList &list);
 
 } // namespace tarvin

@@ -1,4 +1,5 @@
 #include "calcconfig/calcconfigfiles.h"
+#include "calcconfig/calcconfiglayouts.h"
 #include "calcconfigsample.h"
 #include "common/foldertable.h"
 #include "common/programstate.h"
@@ -84,9 +85,8 @@ public:
     void writeFiles(CalcConfig config)
     {
         root.writeBytes(firmFolder() + "/firmdata/.keep", {});
-        ScriptedPrompter quiet;
-        if (!WriteCalcConfig(state, config, quiet))
-            qFatal("cannot write the sample files");
+        if (const auto failure = WriteCalcConfig(state, config))
+            qFatal("cannot write the sample files: %s", qPrintable(failure->text()));
     }
     void replaceLines(int file, const QStringList &replacements, int truncateAfter = 0)
     {
@@ -150,6 +150,7 @@ private slots:
     void resultTextsWithCountZero();
     void unreadableFileIsReported();
     void shortAndDamagedFilesAreListed();
+    void bytesParseAsTheFilesRead();
     void writeFailureStopsAtTheFailingFile_data();
     void writeFailureStopsAtTheFailingFile();
 };
@@ -187,7 +188,7 @@ void TestCalcConfigFiles::roundTrip()
 
     CalcConfig read;
     const CalcConfigReadResult result = fixture.read(read);
-    QCOMPARE(result.problems, QStringList());
+    QCOMPARE(ProblemTexts(result.problems), QStringList());
     QVERIFY(fixture.prompter.asked().isEmpty());
     QCOMPARE(MemberDifferences(read, written), QStringList());
 
@@ -208,7 +209,7 @@ void TestCalcConfigFiles::forcedValuesStayInTheRecord()
     fixture.writeFiles(config); // copies: the record here stays as it was
     QCOMPARE(config.Kalkulationsbasis, 0.0);
 
-    QVERIFY(WriteCalcConfig(fixture.state, config, fixture.prompter));
+    QCOMPARE(FailureText(WriteCalcConfig(fixture.state, config)), QString());
     QCOMPARE(config.Kalkulationsbasis, 100.0);
     QCOMPARE(config.E101StandardLayout, qint16(1));
     for (const auto &field : config.ProjektFeld)
@@ -221,7 +222,7 @@ void TestCalcConfigFiles::forcedValuesStayInTheRecord()
     QCOMPARE(config.FertigungskostenFlexibel, 0.0);
 
     config.Kalkulationsbasis = 50;
-    QVERIFY(WriteCalcConfig(fixture.state, config, fixture.prompter));
+    QCOMPARE(FailureText(WriteCalcConfig(fixture.state, config)), QString());
     QCOMPARE(config.Kalkulationsbasis, 50.0);
     QCOMPARE(fixture.root.readLines(fixture.relative(1)).value(5), QStringLiteral("\"50\""));
 }
@@ -363,7 +364,8 @@ void TestCalcConfigFiles::missingFileAsksAndGoesOn()
     QCOMPARE(message.unattendedAnswer, PromptAnswer::Yes);
     QVERIFY(!result.fallbackRequested);
     QCOMPARE(result.problems.size(), 1);
-    QVERIFY2(result.problems.first().startsWith(fixture.nativePath(missing)), qPrintable(result.problems.first()));
+    QVERIFY2(result.problems.first().text().startsWith(fixture.nativePath(missing)),
+             qPrintable(result.problems.first().text()));
 
     QCOMPARE(valueOf(config, unchanged), valueOf(before, unchanged));
     for (const auto &field : config.ProjektFeld)
@@ -428,7 +430,7 @@ void TestCalcConfigFiles::firmWithoutFile1KeepsThePreviousFirmsValues()
     QCOMPARE(config.AngebotsNummerTeil[1], firmA.AngebotsNummerTeil[1]);
     QCOMPARE(config.ProjektFeld[1].Text2, firmB.ProjektFeld[1].Text2);
 
-    QVERIFY(WriteCalcConfig(fixture.state, config, fixture.prompter));
+    QCOMPARE(FailureText(WriteCalcConfig(fixture.state, config)), QString());
     QCOMPARE(fixture.root.readLines(fixture.relative(1)).value(5), QStringLiteral("\"250\""));
 }
 
@@ -452,7 +454,7 @@ void TestCalcConfigFiles::fallbackReadsFirm01()
     QCOMPARE(fixture.prompter.asked().size(), 1);
     QCOMPARE(MemberDifferences(config, firm01), QStringList());
     QCOMPARE(result.problems.size(), 1);
-    QVERIFY(result.problems.first().startsWith(missingPath));
+    QVERIFY(result.problems.first().text().startsWith(missingPath));
 }
 
 void TestCalcConfigFiles::noSecondReadWhenFirm01Fails()
@@ -558,7 +560,7 @@ void TestCalcConfigFiles::fieldTableCounts()
     // The blocks after it are read in their places.
     QCOMPARE(config.IndividualDialogZeile[1][14 - (table == 14)], sample.IndividualDialogZeile[1][14 - (table == 14)]);
 
-    QVERIFY(WriteCalcConfig(fixture.state, config, fixture.prompter));
+    QCOMPARE(FailureText(WriteCalcConfig(fixture.state, config)), QString());
     QCOMPARE(config.IndividualDialogAnzahl[table], qint16(kept));
     CalcConfig again;
     fixture.read(again);
@@ -623,7 +625,7 @@ void TestCalcConfigFiles::unreadableFileIsReported()
     QCOMPARE(message.buttons, PromptButtons::Ok);
     QVERIFY2(message.text.contains(fixture.nativePath(3)), qPrintable(message.text));
     QCOMPARE(result.problems.size(), 1);
-    QVERIFY(result.problems.first().startsWith(fixture.nativePath(3)));
+    QVERIFY(result.problems.first().text().startsWith(fixture.nativePath(3)));
     QCOMPARE(config.MaterialkostenVorgabe1, ReadableSample(QStringLiteral("Alt %1")).MaterialkostenVorgabe1);
     QCOMPARE(config.VariantenBeschreibung[1], sample.VariantenBeschreibung[1]);
 }
@@ -636,9 +638,33 @@ void TestCalcConfigFiles::shortAndDamagedFilesAreListed()
     fixture.replaceLines(3, {}, 428);
     CalcConfig config;
     const CalcConfigReadResult result = fixture.read(config);
-    QCOMPARE(result.problems,
+    QCOMPARE(ProblemTexts(result.problems),
              (QStringList{fixture.nativePath(1) + ": line 20: the value is out of range and was not taken",
                           fixture.nativePath(3) + ": the file ends before line 429; the values from there on were not read"}));
+}
+
+// The reading in three steps on the files' bytes, as a fuzz target does it, is the
+// reading of the files.
+void TestCalcConfigFiles::bytesParseAsTheFilesRead()
+{
+    Fixture fixture;
+    fixture.writeFiles(ReadableSample(QStringLiteral("T%1")));
+    fixture.replaceLines(1, {"20:\"40000\""});
+    fixture.replaceLines(3, {}, 428);
+    CalcConfig read = ReadableSample(QStringLiteral("Alt %1"));
+    const CalcConfigReadResult result = fixture.read(read);
+
+    CalcConfig parsed = ReadableSample(QStringLiteral("Alt %1"));
+    StartCalcConfigRead(parsed);
+    ReadProblems problems;
+    for (const CalcConfigFile &file : CalcConfigFiles())
+        problems += ParseCalcConfigFile(file, fixture.root.readBytes(fixture.relative(file.number)),
+                                        fixture.nativePath(file.number), parsed);
+    FinishCalcConfigRead(parsed);
+
+    QCOMPARE(MemberDifferences(parsed, read), QStringList());
+    QCOMPARE(ProblemTexts(problems), ProblemTexts(result.problems));
+    QCOMPARE(problems.size(), 2);
 }
 
 void TestCalcConfigFiles::writeFailureStopsAtTheFailingFile_data()
@@ -676,9 +702,11 @@ void TestCalcConfigFiles::writeFailureStopsAtTheFailingFile()
     }
 
     CalcConfig config = ReadableSample(QStringLiteral("Neu %1"));
-    const bool written = WriteCalcConfig(fixture.state, config, fixture.prompter);
+    const std::optional<FileFailure> failure = WriteCalcConfig(fixture.state, config);
     QFile::setPermissions(firmdata, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(!written);
+    QVERIFY(failure);
+    QCOMPARE(failure->path, fixture.nativePath(failing));
+    ReportCalcConfigWriteFailure(fixture.prompter, *failure);
     QCOMPARE(fixture.prompter.asked().size(), 1);
     const QString text = fixture.prompter.asked().first().text;
     QVERIFY2(text.contains(fixture.nativePath(failing)), qPrintable(text));

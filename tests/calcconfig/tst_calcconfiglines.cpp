@@ -4,7 +4,6 @@
 #include "calcconfig/calcconfigfiles.h"
 #include "calcconfigsample.h"
 #include "common/programstate.h"
-#include "common/scriptedprompter.h"
 #include "testdataroot.h"
 
 #include <QTest>
@@ -393,9 +392,7 @@ void TestCalcConfigLines::writtenLines()
     config.BaugruppenFeld[19].Flag = 3;
     config.VersandkostenAnzahl = 4;
     config.IndividualDialogName[0] = "Start";
-    ScriptedPrompter prompter;
-    QVERIFY(WriteCalcConfig(state, config, prompter));
-    QVERIFY(prompter.asked().isEmpty());
+    QCOMPARE(FailureText(WriteCalcConfig(state, config)), QString());
 
     const QString name = QStringLiteral("QZ_FIRM01/firmdata/BRESOL20_CFG_%1.cfg").arg(file, 2, 10, QLatin1Char('0'));
     const QByteArray bytes = root.readBytes(name);
@@ -461,8 +458,7 @@ void TestCalcConfigLines::valueForms()
     const MemberLookup found = FindCalcConfigMember(*MemberPath::fromString(assignment.left(equals)));
     QVERIFY2(found.error.isEmpty(), qPrintable(found.error));
     QVERIFY(AssignMemberText(found.access.ref(config), assignment.mid(equals + 1)));
-    ScriptedPrompter prompter;
-    QVERIFY(WriteCalcConfig(state, config, prompter));
+    QCOMPARE(FailureText(WriteCalcConfig(state, config)), QString());
     const QStringList lines = root.readLines(QStringLiteral("QZ_FIRM01/firmdata/BRESOL20_CFG_%1.cfg").arg(file, 2, 10, QLatin1Char('0')));
     QCOMPARE(lines.value(line - 1), expected);
 }

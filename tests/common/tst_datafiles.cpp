@@ -24,6 +24,7 @@ private slots:
     void smallFileTakesLittleMemory();
     void atomicReplacement();
     void failedWriteKeepsOldFile();
+    void appendKeepsWhatTheFileHeld();
 };
 
 void TestDataFiles::everyByteRoundTrips()
@@ -96,7 +97,7 @@ void TestDataFiles::atomicReplacement()
 {
     TestDataRoot root;
     root.writeBytes(QStringLiteral("QZ_INIT/folder.cfg"), "old content");
-    QCOMPARE(DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\folder.cfg"), "new"), QString());
+    QCOMPARE(FailureText(DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\folder.cfg"), "new")), QString());
     QCOMPARE(root.readBytes(QStringLiteral("QZ_INIT/folder.cfg")), QByteArray("new"));
     QCOMPARE(QDir(root.path(QStringLiteral("QZ_INIT"))).entryList(QDir::Files), QStringList{"folder.cfg"});
 }
@@ -104,21 +105,36 @@ void TestDataFiles::atomicReplacement()
 void TestDataFiles::failedWriteKeepsOldFile()
 {
     TestDataRoot root;
-    const QString missingFolder = DataFile::write(root.dataRoot() + QStringLiteral("QZ_FIRM05\\firmdata\\a.cfg"), "x");
+    const QString missingFolder = FailureText(DataFile::write(root.dataRoot() + QStringLiteral("QZ_FIRM05\\firmdata\\a.cfg"), "x"));
     QVERIFY(missingFolder.contains(QDir::toNativeSeparators(QStringLiteral("QZ_FIRM05/firmdata/a.cfg"))));
 
     // A folder standing where the file belongs cannot be replaced.
     QDir().mkpath(root.path(QStringLiteral("QZ_INIT/config.cfi")));
-    QVERIFY(!DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\config.cfi"), "x").isEmpty());
+    QVERIFY(DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\config.cfi"), "x"));
     QVERIFY(QFileInfo(root.path(QStringLiteral("QZ_INIT/config.cfi"))).isDir());
 
     root.writeBytes(QStringLiteral("QZ_INIT/folder.cfg"), "old content");
     QFile::setPermissions(root.path(QStringLiteral("QZ_INIT/folder.cfg")), QFile::ReadOwner);
     if (QFile(root.path(QStringLiteral("QZ_INIT/folder.cfg"))).open(QIODevice::WriteOnly))
         QSKIP("running with rights that ignore read-only files");
-    const QString error = DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\folder.cfg"), "new");
+    const QString error = FailureText(DataFile::write(root.dataRoot() + QStringLiteral("QZ_INIT\\folder.cfg"), "new"));
     QVERIFY(error.contains(QStringLiteral("folder.cfg")));
     QCOMPARE(root.readBytes(QStringLiteral("QZ_INIT/folder.cfg")), QByteArray("old content"));
+}
+
+void TestDataFiles::appendKeepsWhatTheFileHeld()
+{
+    TestDataRoot root;
+    const QString log = root.dataRoot() + QStringLiteral("QZ_INIT\\USER\\problems.log");
+    QDir().mkpath(root.path(QStringLiteral("QZ_INIT/USER")));
+    QCOMPARE(FailureText(DataFile::append(log, "first\r\n")), QString());
+    QCOMPARE(FailureText(DataFile::append(log, "second\r\n")), QString());
+    QCOMPARE(root.readBytes(QStringLiteral("QZ_INIT/USER/problems.log")), QByteArray("first\r\nsecond\r\n"));
+
+    const auto missingFolder = DataFile::append(root.dataRoot() + QStringLiteral("QZ_FIRM05\\problems.log"), "x");
+    QVERIFY(missingFolder);
+    QCOMPARE(missingFolder->path, QDir::toNativeSeparators(root.path(QStringLiteral("QZ_FIRM05/problems.log"))));
+    QVERIFY(!QFileInfo::exists(root.path(QStringLiteral("QZ_FIRM05"))));
 }
 
 QTEST_GUILESS_MAIN(TestDataFiles)

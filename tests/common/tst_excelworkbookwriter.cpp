@@ -36,7 +36,7 @@ ExcelWorkbookReader::Rows writeAndRead(const TestDataRoot &root, const ExcelWork
 {
     const QString path = root.dataRoot() + QStringLiteral("export\\book.xls");
     QDir().mkpath(root.path(QStringLiteral("export")));
-    const QString error = writer.write(path);
+    const QString error = FailureText(writer.write(path));
     if (!error.isEmpty())
         return {{}, error};
     return ExcelWorkbookReader(path).readRows();
@@ -173,7 +173,7 @@ void TestExcelWorkbookWriter::sheetName()
     QCOMPARE(writer.sheetName(), expected);
     writer.appendRow({1});
     const QString path = root.dataRoot() + QStringLiteral("book.xls");
-    QCOMPARE(writer.write(path), QString());
+    QCOMPARE(FailureText(writer.write(path)), QString());
     ExcelWorkbookReader reader(path);
     const auto read = reader.readRows();
     QVERIFY2(read.ok(), qPrintable(read.error));
@@ -229,7 +229,7 @@ void TestExcelWorkbookWriter::refusedWorkbookNamesFileAndKeepsOldOne()
     root.writeBytes(QStringLiteral("export/Stammdaten_Farben.xls"), "old content");
     ExcelWorkbookWriter writer(QStringLiteral("Stammdaten_Farben"));
     writer.appendRow(QVariantList(300, 1));
-    const QString error = writer.write(root.dataRoot() + QStringLiteral("EXPORT\\stammdaten_farben.xls"));
+    const QString error = FailureText(writer.write(root.dataRoot() + QStringLiteral("EXPORT\\stammdaten_farben.xls")));
     QCOMPARE(error, QDir::toNativeSeparators(root.path(QStringLiteral("export/Stammdaten_Farben.xls")))
                         + QStringLiteral(": row 1 has 300 cells; an Excel 97 worksheet holds at most 256 columns"));
     QCOMPARE(root.readBytes(QStringLiteral("export/Stammdaten_Farben.xls")), QByteArray("old content"));
@@ -240,7 +240,7 @@ void TestExcelWorkbookWriter::missingFolderNamesFile()
     TestDataRoot root;
     ExcelWorkbookWriter writer(QStringLiteral("Stammdaten_Farben"));
     writer.appendRow({1});
-    const QString error = writer.write(root.dataRoot() + QStringLiteral("QZ_FIRM01\\export\\Stammdaten_Farben.xls"));
+    const QString error = FailureText(writer.write(root.dataRoot() + QStringLiteral("QZ_FIRM01\\export\\Stammdaten_Farben.xls")));
     QVERIFY(error.startsWith(QDir::toNativeSeparators(root.path(QStringLiteral("QZ_FIRM01/export/Stammdaten_Farben.xls")))
                              + QStringLiteral(": ")));
     QVERIFY(!QFileInfo::exists(root.path(QStringLiteral("QZ_FIRM01"))));

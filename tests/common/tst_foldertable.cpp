@@ -83,6 +83,7 @@ private slots:
     void readTenMegabyteLine();
     void readGarbageWithoutLineEnds();
     void readGarbageThenWriteKeepsStructure();
+    void bytesParseWithoutAFile();
 };
 
 void TestFolderTable::selectFirmFolder_data()
@@ -194,7 +195,7 @@ void TestFolderTable::writeIsByteExact()
     state.FolderActive[1] = 1;
     state.FolderActive[10] = 1;
 
-    QCOMPARE(WriteFolderTable(state), QString());
+    QCOMPARE(FailureText(WriteFolderTable(state)), QString());
 
     const QByteArray expected =
         "---------------- TARVIN\xAE-Basic-Configuration -----------\r\n"
@@ -247,13 +248,13 @@ void TestFolderTable::writeReplacesLineBreaks()
     state.FolderDescription[3] = description;
     state.FolderActive[4] = 1;
 
-    QCOMPARE(WriteFolderTable(state), QString());
+    QCOMPARE(FailureText(WriteFolderTable(state)), QString());
 
     const QStringList lines = root.readLines(kFolderCfg);
     QCOMPARE(lines.size(), 26);
     QCOMPARE(lines[descriptionLine(3) - 1], QStringLiteral("folder 03: ") + written);
     ProgramState reread = stateWithRoot(root);
-    QCOMPARE(ReadFolderTable(reread), QStringList());
+    QCOMPARE(ProblemTexts(ReadFolderTable(reread)), QStringList());
     QCOMPARE(reread.FolderDescription[3], written);
     QCOMPARE(reread.FolderActive[4], qint16(1));
 }
@@ -262,7 +263,7 @@ void TestFolderTable::writeWithoutInitFolderFails()
 {
     TestDataRoot root;
     ProgramState state = stateWithRoot(root);
-    const QString error = WriteFolderTable(state);
+    const QString error = FailureText(WriteFolderTable(state));
     QVERIFY2(error.contains(QDir::toNativeSeparators(root.path(kFolderCfg))), qPrintable(error));
     QVERIFY(!QFileInfo::exists(root.path(kFolderCfg)));
 }
@@ -282,16 +283,16 @@ void TestFolderTable::writeReadWriteIsStable()
         state.FolderDescription[i] = descriptions[i - 1];
         state.FolderActive[i] = qint16(i % 2);
     }
-    QCOMPARE(WriteFolderTable(state), QString());
+    QCOMPARE(FailureText(WriteFolderTable(state)), QString());
     const QByteArray first = root.readBytes(kFolderCfg);
 
     ProgramState reread = stateWithRoot(root);
-    QCOMPARE(ReadFolderTable(reread), QStringList());
+    QCOMPARE(ProblemTexts(ReadFolderTable(reread)), QStringList());
     QCOMPARE(reread.LanguageSuffix, state.LanguageSuffix);
     QVERIFY(reread.FolderDescription == state.FolderDescription);
     QVERIFY(reread.FolderActive == state.FolderActive);
 
-    QCOMPARE(WriteFolderTable(reread), QString());
+    QCOMPARE(FailureText(WriteFolderTable(reread)), QString());
     QCOMPARE(root.readBytes(kFolderCfg), first);
 }
 
@@ -325,7 +326,7 @@ void TestFolderTable::readDescription()
     ProgramState state = stateWithRoot(root);
     presetValues(state);
 
-    QCOMPARE(ReadFolderTable(state), QStringList());
+    QCOMPARE(ProblemTexts(ReadFolderTable(state)), QStringList());
 
     QTEST(state.FolderDescription[folder], "description");
     QCOMPARE(state.LanguageSuffix, QStringLiteral(".GER"));
@@ -360,7 +361,7 @@ void TestFolderTable::readFlag()
     ProgramState state = stateWithRoot(root);
     presetValues(state);
 
-    QCOMPARE(ReadFolderTable(state), QStringList());
+    QCOMPARE(ProblemTexts(ReadFolderTable(state)), QStringList());
 
     QTEST(int(state.FolderActive[5]), "flag");
     QCOMPARE(state.FolderActive[4], qint16(0));
@@ -376,7 +377,7 @@ void TestFolderTable::readFlagOutOfRangeKeepsValue()
     ProgramState state = stateWithRoot(root);
     presetValues(state);
 
-    const QStringList problems = ReadFolderTable(state);
+    const QStringList problems = ProblemTexts(ReadFolderTable(state));
 
     QCOMPARE(state.FolderActive[2], qint16(1));
     QCOMPARE(state.FolderActive[1], qint16(0));
@@ -394,7 +395,7 @@ void TestFolderTable::readMissingFile()
     presetValues(state);
     const ProgramState before = state;
 
-    const QStringList problems = ReadFolderTable(state);
+    const QStringList problems = ProblemTexts(ReadFolderTable(state));
 
     QCOMPARE(state.LanguageSuffix, QString());
     QVERIFY(state.FolderDescription == before.FolderDescription);
@@ -436,7 +437,7 @@ void TestFolderTable::readShortFile()
     state.LanguageSuffix = QStringLiteral(".XXX");
     presetValues(state);
 
-    const QStringList problems = ReadFolderTable(state);
+    const QStringList problems = ProblemTexts(ReadFolderTable(state));
 
     QTEST(state.LanguageSuffix, "language");
     for (int i = 1; i <= 10; ++i) {
@@ -460,7 +461,7 @@ void TestFolderTable::readTenMegabyteLine()
     root.writeLines(kFolderCfg, lines);
     ProgramState state = stateWithRoot(root);
 
-    QCOMPARE(ReadFolderTable(state), QStringList());
+    QCOMPARE(ProblemTexts(ReadFolderTable(state)), QStringList());
 
     QCOMPARE(state.FolderDescription[1].size(), huge.size());
     QVERIFY(state.FolderDescription[1] == huge);
@@ -484,7 +485,7 @@ void TestFolderTable::readGarbageWithoutLineEnds()
     presetValues(state);
     const ProgramState before = state;
 
-    const QStringList problems = ReadFolderTable(state);
+    const QStringList problems = ProblemTexts(ReadFolderTable(state));
 
     // The garbage is one long first line; nothing after it exists.
     QCOMPARE(state.LanguageSuffix, QString());
@@ -507,7 +508,7 @@ void TestFolderTable::readGarbageThenWriteKeepsStructure()
     ProgramState state = stateWithRoot(root);
 
     ReadFolderTable(state);
-    QCOMPARE(WriteFolderTable(state), QString());
+    QCOMPARE(FailureText(WriteFolderTable(state)), QString());
 
     const QStringList lines = root.readLines(kFolderCfg);
     QCOMPARE(lines.size(), 26);
@@ -516,6 +517,28 @@ void TestFolderTable::readGarbageThenWriteKeepsStructure()
         QCOMPARE(lines[flagLine(i) - 1], QStringLiteral("\"%1\"").arg(state.FolderActive[i]));
     }
     QCOMPARE(lines[25], QStringLiteral("---------------- END -----------"));
+}
+
+// The reading on the bytes alone, as a fuzz target does it, takes what the writer
+// made and names the file it is given.
+void TestFolderTable::bytesParseWithoutAFile()
+{
+    ProgramState written;
+    written.LanguageSuffix = kEnglishSuffix;
+    written.FolderDescription[3] = QStringLiteral("Werk S\u00FCd");
+    written.FolderActive[3] = 1;
+    const QByteArray bytes = FolderTableBytes(written);
+    const QString path = QStringLiteral("X:\\QZ_INIT\\folder.cfg");
+
+    ProgramState parsed;
+    QCOMPARE(ProblemTexts(ParseFolderTable(bytes, path, parsed)), QStringList());
+    QCOMPARE(parsed.LanguageSuffix, written.LanguageSuffix);
+    QVERIFY(parsed.FolderDescription == written.FolderDescription);
+    QVERIFY(parsed.FolderActive == written.FolderActive);
+
+    const QByteArray headings = bytes.left(bytes.indexOf("folder 01"));
+    QCOMPARE(ProblemTexts(ParseFolderTable(headings, path, parsed)),
+             QStringList{path + QStringLiteral(": the file ends before line 5; the values from there on were not read")});
 }
 
 QTEST_GUILESS_MAIN(TestFolderTable)

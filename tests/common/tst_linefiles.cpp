@@ -91,7 +91,7 @@ void TestLineFiles::items()
     LineFileReader reader(bytes);
     QStringList items;
     while (const auto item = reader.nextItem())
-        items << *item;
+        items << item->toString();
     QCOMPARE(items, expected);
 }
 

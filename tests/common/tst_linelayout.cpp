@@ -117,11 +117,10 @@ void TestLineLayout::readsEveryStep()
     Toy toy;
     toy.mixed = 5.0;
     toy.after = 9;
-    const auto result = layout.read(crlf({"anything", "\"12,5\"", "\"0.1\"", "\"2.5\"", "-7.5",
-                                          "\"x, y\"", "\"a\"b\"", "\"kept\"", "\"3\""}),
-                                    toy);
-    QCOMPARE(result.endedBeforeLine, 0);
-    QCOMPARE(result.rejectedLines, QList<int>());
+    const ReadProblems problems = layout.read(crlf({"anything", "\"12,5\"", "\"0.1\"", "\"2.5\"", "-7.5",
+                                                    "\"x, y\"", "\"a\"b\"", "\"kept\"", "\"3\""}),
+                                              QStringLiteral("toy.cfg"), toy);
+    QCOMPARE(ProblemTexts(problems), QStringList());
     QCOMPARE(toy.number, 12.0);
     QCOMPARE(toy.single, 0.1f);
     QCOMPARE(toy.count, qint16(2));
@@ -144,12 +143,14 @@ void TestLineLayout::failedStepsAreNoted()
     Toy toy;
     toy.count = 4;
     toy.single = 1;
-    const auto result = layout.read(crlf({"\"40000\"", "1E39", "\"8\""}), toy);
+    const ReadProblems problems = layout.read(crlf({"\"40000\"", "1E39", "\"8\""}), QStringLiteral("toy.cfg"), toy);
     QCOMPARE(toy.count, qint16(4));
     QCOMPARE(toy.single, 1.0f);
     QCOMPARE(toy.number, 8.0);
-    QCOMPARE(result.rejectedLines, (QList<int>{1, 2}));
-    QCOMPARE(result.endedBeforeLine, 4);
+    QCOMPARE(ProblemTexts(problems),
+             (QStringList{"toy.cfg: line 1: the value is out of range and was not taken",
+                          "toy.cfg: line 2: the value is out of range and was not taken",
+                          "toy.cfg: the file ends before line 4; the values from there on were not read"}));
 }
 
 void TestLineLayout::repeatTakesItsCountFromTheRecord_data()
@@ -184,7 +185,7 @@ void TestLineLayout::repeatTakesItsCountFromTheRecord()
     toy.count = qint16(previousCount);
     for (QString &item : toy.items)
         item = "old";
-    countedLayout().read(crlf(lines), toy);
+    countedLayout().read(crlf(lines), QStringLiteral("toy.cfg"), toy);
     QCOMPARE((QStringList{toy.items[1], toy.items[2], toy.items[3]}), items);
     QCOMPARE(toy.after, after);
 }
@@ -216,11 +217,11 @@ void TestLineLayout::hooks()
 
     toy = Toy();
     toy.count = 3;
-    layout.read(QByteArray(), toy);
+    layout.read(QByteArray(), QStringLiteral("toy.cfg"), toy);
     QCOMPARE(toy.count, qint16(3)); // not read, so not adjusted
     QCOMPARE(toy.after, 1.0);       // set whether read or not
 
-    layout.read(crlf({"\"4\""}), toy);
+    layout.read(crlf({"\"4\""}), QStringLiteral("toy.cfg"), toy);
     QCOMPARE(toy.count, qint16(40));
 }
 

@@ -38,7 +38,7 @@ public:
         root.writeBytes(filePath(name), bytes);
     }
 
-    QStringList load() { return LoadDialogTexts(state, catalogue, config); }
+    QStringList load() { return ProblemTexts(LoadDialogTexts(state, catalogue, config)); }
 
     TestDataRoot root;
     ProgramState state;
@@ -534,7 +534,7 @@ void TestDialogTextFiles::missingFieldTableKeepsTexts()
     tree.config.IndividualDialogAnzahl[5] = 7;
     tree.config.IndividualDialogZeile[0][5] = QStringLiteral("Kunststoffe");
     tree.catalogue.StandardDialogZeile[0][5] = QStringLiteral("Kunststoffe (Standard)");
-    const QStringList problems = ReadFieldTableDefaults(tree.state, tree.catalogue, tree.config);
+    const QStringList problems = ProblemTexts(ReadFieldTableDefaults(tree.state, tree.catalogue, tree.config));
 
     QCOMPARE(problems.size(), 1);
     const QString path = QDir::toNativeSeparators(tree.root.path(tree.filePath(QStringLiteral("fttable"))));

@@ -77,6 +77,7 @@ private slots:
     void takeStandardTextsReplacesTheTableOnly();
     void changeAll_data();
     void changeAll();
+    void changeAllReportsAFailedWrite();
 
 private:
     // The installed demo firm, with texts of its own in every table.
@@ -262,6 +263,32 @@ void TestStandardTextTransfer::changeAll()
             QCOMPARE(file.firmText(row), memory.firmText(row));
     }
     QVERIFY(!holdsStandardTexts(11, texts, written));
+}
+
+// The write after the third Yes stops at a file it cannot replace; the user is told
+// which, and what became of the six files.
+void TestStandardTextTransfer::changeAllReportsAFailedWrite()
+{
+    const auto installed = firmWithOwnTexts();
+    const QString file2 = installed->root.path(QStringLiteral("QZ_FIRM01/firmdata/BRESOL20_CFG_02.cfg"));
+    QVERIFY(QFile::remove(file2));
+    QVERIFY(QDir().mkpath(file2));
+    Session &session = installed->session;
+    ScriptedPrompter prompter;
+    for (int question = 1; question <= 3; ++question)
+        prompter.queue(PromptAnswer::Yes);
+
+    QVERIFY(ChangeAllDialogTexts(session.state, session.config, session.texts, prompter));
+
+    QCOMPARE(prompter.asked().size(), 4);
+    const PromptMessage &failure = prompter.asked().last();
+    QCOMPARE(failure.title, QStringLiteral("Calculation configuration"));
+    QCOMPARE(failure.icon, PromptIcon::Critical);
+    QVERIFY2(failure.text.startsWith(QStringLiteral("The calculation configuration could not be saved.\n")
+                                     + QDir::toNativeSeparators(file2) + QStringLiteral(": ")),
+             qPrintable(failure.text));
+    QVERIFY(failure.text.endsWith(QStringLiteral("The files before this one were saved; this file and the files "
+                                                 "after it keep their previous content.")));
 }
 
 std::unique_ptr<InstalledSession> TestStandardTextTransfer::firmWithOwnTexts()

@@ -62,7 +62,7 @@ void TestInstallTree::usedEntriesHaveTextInBothLanguages()
     Session session;
     session.state.DataRoot = m_tree + QLatin1Char('\\');
     session.state.LanguageSuffix = language;
-    QCOMPARE(LoadDialogTexts(session.state, session.texts, session.config), QStringList());
+    QCOMPARE(ProblemTexts(LoadDialogTexts(session.state, session.texts, session.config)), QStringList());
 
     QFile used(QFINDTESTDATA("used-entries.txt"));
     QVERIFY(used.open(QIODevice::ReadOnly));
@@ -93,14 +93,14 @@ void TestInstallTree::firmFoldersReadWithoutProblems()
     QFETCH(int, firm);
     Session session;
     session.state.DataRoot = m_tree + QLatin1Char('\\');
-    QCOMPARE(ReadFolderTable(session.state), QStringList());
+    QCOMPARE(ProblemTexts(ReadFolderTable(session.state)), QStringList());
     QCOMPARE(session.state.LanguageSuffix, QStringLiteral(".GER"));
     session.state.FirmFolderIndex = qint16(firm);
     SelectFirmFolder(session.state);
     LoadDialogTexts(session.state, session.texts, session.config);
     ScriptedPrompter prompter;
     const auto result = ReadCalcConfig(session.state, session.config, MissingConfigFileQuestion(session.texts), prompter);
-    QCOMPARE(result.problems, QStringList());
+    QCOMPARE(ProblemTexts(result.problems), QStringList());
     QVERIFY(prompter.asked().isEmpty());
     // The demo shop's own values, not the empty record's.
     QVERIFY(session.config.Kalkulationsbasis >= 100);

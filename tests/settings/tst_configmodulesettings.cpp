@@ -165,7 +165,7 @@ void TestConfigModuleSettings::zeroAutowerteTakeDefaults()
     ProgramState state = stateWithRoot(root);
     ConfigModuleSettings settings;
 
-    QCOMPARE(ReadConfigModuleSettings(state, settings), QStringList());
+    QCOMPARE(ProblemTexts(ReadConfigModuleSettings(state, settings)), QStringList());
 
     QTEST(settings.Autowerte[index], "expected");
     for (int i = 1; i <= 15; ++i) {
@@ -198,7 +198,7 @@ void TestConfigModuleSettings::flagsForcedAfterRead()
 
     QCOMPARE(settings.EditMode, 2.0);
     QCOMPARE(settings.BackgroundFlag, 1.0);
-    QCOMPARE(WriteConfigModuleSettings(state, settings), QString());
+    QCOMPARE(FailureText(WriteConfigModuleSettings(state, settings)), QString());
     const QStringList written = root.readLines(kConfigCfi);
     QCOMPARE(written.size(), 1022);
     QCOMPARE(written[kEditModeLine - 1], QStringLiteral("\"2\""));
@@ -226,7 +226,7 @@ void TestConfigModuleSettings::missingFileChangesNothing()
     settings.PdfProgramPath = QStringLiteral("keep");
     const ConfigModuleSettings before = settings;
 
-    const QStringList problems = ReadConfigModuleSettings(state, settings);
+    const QStringList problems = ProblemTexts(ReadConfigModuleSettings(state, settings));
 
     QCOMPARE(state.GridFontSize, 2);
     QVERIFY(settings == before);
@@ -262,7 +262,7 @@ void TestConfigModuleSettings::gridFontSizeReachesProgramState()
     state.GridFontSize = 1;
     ConfigModuleSettings settings;
 
-    QCOMPARE(ReadConfigModuleSettings(state, settings), QStringList());
+    QCOMPARE(ProblemTexts(ReadConfigModuleSettings(state, settings)), QStringList());
 
     QTEST(settings.GridFontSize, "settingsValue");
     QTEST(state.GridFontSize, "stateValue");
@@ -277,7 +277,7 @@ void TestConfigModuleSettings::threeLineFile()
     settings.PdfProgramPath = QStringLiteral("keep");
     settings.TabellenLayout[4].Columns[5].Width = 77;
 
-    const QStringList problems = ReadConfigModuleSettings(state, settings);
+    const QStringList problems = ProblemTexts(ReadConfigModuleSettings(state, settings));
 
     QCOMPARE(settings.GridFontSize, 2.0);
     QCOMPARE(state.GridFontSize, 2);
@@ -305,7 +305,7 @@ void TestConfigModuleSettings::valueOutOfRangeKeepsValue()
     settings.TabellenLayout[1].Columns[1].Position = 5;
     settings.Autowerte[3] = 9;
 
-    const QStringList problems = ReadConfigModuleSettings(state, settings);
+    const QStringList problems = ProblemTexts(ReadConfigModuleSettings(state, settings));
 
     QCOMPARE(settings.TabellenLayout[1].Columns[1].Position, qint16(5));
     QCOMPARE(settings.TabellenLayout[1].Columns[2].Width, 12.5);
@@ -333,7 +333,7 @@ void TestConfigModuleSettings::garbageIsReadWithoutHarm()
     QCOMPARE(settings.BackgroundFlag, 1.0);
     for (const float value : settings.Autowerte)
         QVERIFY(value != 0.0f);
-    QCOMPARE(WriteConfigModuleSettings(state, settings), QString());
+    QCOMPARE(FailureText(WriteConfigModuleSettings(state, settings)), QString());
     QCOMPARE(root.readLines(kConfigCfi).size(), 1022);
 }
 
@@ -350,7 +350,7 @@ void TestConfigModuleSettings::writeIsByteExact()
     QVERIFY(QDir().mkpath(root.path(QStringLiteral("QZ_INIT/USER"))));
     const ProgramState state = stateWithRoot(root);
 
-    QCOMPARE(WriteConfigModuleSettings(state, variedSettings()), QString());
+    QCOMPARE(FailureText(WriteConfigModuleSettings(state, variedSettings())), QString());
 
     const QStringList expected = variedLines();
     QCOMPARE(expected.size(), 1022);
@@ -365,7 +365,7 @@ void TestConfigModuleSettings::firstTableHeading()
 {
     TestDataRoot root;
     QVERIFY(QDir().mkpath(root.path(QStringLiteral("QZ_INIT/USER"))));
-    QCOMPARE(WriteConfigModuleSettings(stateWithRoot(root), ConfigModuleSettings()), QString());
+    QCOMPARE(FailureText(WriteConfigModuleSettings(stateWithRoot(root), ConfigModuleSettings())), QString());
 
     const QStringList written = root.readLines(kConfigCfi);
     QCOMPARE(written.value(13), QStringLiteral("--------  Tabelle ( 1) ----------"));
@@ -433,14 +433,14 @@ void TestConfigModuleSettings::writtenNumberForms()
     ConfigModuleSettings settings = variedSettings();
     assign(settings, member, table, index, value);
 
-    QCOMPARE(WriteConfigModuleSettings(state, settings), QString());
+    QCOMPARE(FailureText(WriteConfigModuleSettings(state, settings)), QString());
 
     const QStringList written = root.readLines(kConfigCfi);
     QCOMPARE(written.size(), 1022);
     QTEST(written[line - 1], "written");
     ConfigModuleSettings reread = variedSettings();
     assign(reread, member, table, index, 0);
-    QCOMPARE(ReadConfigModuleSettings(state, reread), QStringList());
+    QCOMPARE(ProblemTexts(ReadConfigModuleSettings(state, reread)), QStringList());
     ConfigModuleSettings expected = variedSettings();
     assign(expected, member, table, index, readBack);
     QVERIFY(reread == expected);
@@ -468,20 +468,20 @@ void TestConfigModuleSettings::pdfProgramPath()
     ConfigModuleSettings settings = variedSettings();
     settings.PdfProgramPath = path;
 
-    QCOMPARE(WriteConfigModuleSettings(state, settings), QString());
+    QCOMPARE(FailureText(WriteConfigModuleSettings(state, settings)), QString());
 
     QStringList expected = variedLines();
     setLine(expected, kPdfProgramPathLine, written);
     QCOMPARE(root.readBytes(kConfigCfi), test::windowsLines(expected));
     ConfigModuleSettings reread;
-    QCOMPARE(ReadConfigModuleSettings(state, reread), QStringList());
+    QCOMPARE(ProblemTexts(ReadConfigModuleSettings(state, reread)), QStringList());
     QCOMPARE(reread.PdfProgramPath, written);
 }
 
 void TestConfigModuleSettings::writeWithoutUserFolderFails()
 {
     TestDataRoot root;
-    const QString error = WriteConfigModuleSettings(stateWithRoot(root), variedSettings());
+    const QString error = FailureText(WriteConfigModuleSettings(stateWithRoot(root), variedSettings()));
     QVERIFY2(error.startsWith(QDir::toNativeSeparators(root.path(kConfigCfi)) + QStringLiteral(": ")),
              qPrintable(error));
     QVERIFY(!QFileInfo::exists(root.path(kConfigCfi)));
@@ -506,15 +506,15 @@ void TestConfigModuleSettings::readWriteGivesIdenticalBytes()
     ProgramState state = stateWithRoot(root);
     ConfigModuleSettings settings;
 
-    QCOMPARE(ReadConfigModuleSettings(state, settings), QStringList());
-    QCOMPARE(WriteConfigModuleSettings(state, settings), QString());
+    QCOMPARE(ProblemTexts(ReadConfigModuleSettings(state, settings)), QStringList());
+    QCOMPARE(FailureText(WriteConfigModuleSettings(state, settings)), QString());
     const QByteArray first = root.readBytes(kConfigCfi);
     QCOMPARE(first, test::windowsLines(lines));
 
     ConfigModuleSettings reread;
-    QCOMPARE(ReadConfigModuleSettings(state, reread), QStringList());
+    QCOMPARE(ProblemTexts(ReadConfigModuleSettings(state, reread)), QStringList());
     QVERIFY(reread == settings);
-    QCOMPARE(WriteConfigModuleSettings(state, reread), QString());
+    QCOMPARE(FailureText(WriteConfigModuleSettings(state, reread)), QString());
     QCOMPARE(root.readBytes(kConfigCfi), first);
 }
 

@@ -67,7 +67,7 @@ void TestInstallationSettings::readsEveryKey()
 
     const auto result = ReadInstallationSettings(root.dataRoot());
 
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(ProblemTexts(result.problems).join('\n')));
     InstallationSettings expected = TestInstallation::settings();
     expected.HelpBaseAddress = QStringLiteral("https://help.example.com/tarvin/");
     QCOMPARE(result.settings, expected);
@@ -101,7 +101,7 @@ void TestInstallationSettings::keepsValuesAsTheyStand()
 
     const auto result = ReadInstallationSettings(root.dataRoot());
 
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(ProblemTexts(result.problems).join('\n')));
     QCOMPARE(result.settings.InitialPassword70, expected);
 }
 
@@ -113,7 +113,7 @@ void TestInstallationSettings::readsLinesEndingInLineFeedOnly()
 
     const auto result = ReadInstallationSettings(root.dataRoot());
 
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(ProblemTexts(result.problems).join('\n')));
     QCOMPARE(result.settings.InitialPassword70, TestInstallation::password70());
 }
 
@@ -144,7 +144,7 @@ void TestInstallationSettings::helpAddressDefaultsToTheHelpFolder()
 
     const auto result = ReadInstallationSettings(root.dataRoot());
 
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(ProblemTexts(result.problems).join('\n')));
     const QUrl address(result.settings.HelpBaseAddress);
     QCOMPARE(address.scheme(), QStringLiteral("file"));
     QVERIFY(result.settings.HelpBaseAddress.endsWith(QLatin1Char('/')));
@@ -161,7 +161,7 @@ void TestInstallationSettings::acceptsAlphabetsInAnotherOrder()
 
     const auto result = ReadInstallationSettings(root.dataRoot());
 
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(ProblemTexts(result.problems).join('\n')));
     QVERIFY(result.settings.ScramblerPlainA.startsWith(QLatin1Char('|')));
 }
 
@@ -185,8 +185,9 @@ void TestInstallationSettings::reportsAMissingFile()
     const auto result = ReadInstallationSettings(root.dataRoot());
 
     QVERIFY(!result.ok());
-    QCOMPARE(result.error, QDir::toNativeSeparators(root.path(QStringLiteral("QZ_INIT/installation.cfg")))
-                               + QStringLiteral(": ") + reason);
+    QCOMPARE(ProblemTexts(result.problems),
+             QStringList{QDir::toNativeSeparators(root.path(QStringLiteral("QZ_INIT/installation.cfg")))
+                         + QStringLiteral(": ") + reason});
 }
 
 void TestInstallationSettings::reportsBrokenSettings_data()
@@ -264,8 +265,9 @@ void TestInstallationSettings::reportsBrokenSettings()
     const auto result = ReadInstallationSettings(root.dataRoot());
 
     QVERIFY(!result.ok());
-    QCOMPARE(result.error, QDir::toNativeSeparators(root.path(QStringLiteral("QZ_INIT/installation.cfg")))
-                               + QStringLiteral(": ") + expected);
+    QCOMPARE(ProblemTexts(result.problems),
+             QStringList{QDir::toNativeSeparators(root.path(QStringLiteral("QZ_INIT/installation.cfg")))
+                         + QStringLiteral(": ") + expected});
     QCOMPARE(result.settings, InstallationSettings());
 }
 

@@ -80,7 +80,7 @@ void TestPasswordTable::createsAMissingTable()
     const TextScrambler scrambler(TestInstallation::settings());
     PasswordTable table;
 
-    const QStringList problems = ReadPasswordTable(stateFor(root), TestInstallation::settings(), scrambler, table);
+    const QStringList problems = ProblemTexts(ReadPasswordTable(stateFor(root), TestInstallation::settings(), scrambler, table));
 
     QCOMPARE(problems, QStringList());
     QCOMPARE(table.Entry[50], TestInstallation::password50());
@@ -102,7 +102,7 @@ void TestPasswordTable::createsAMissingTable()
     QVERIFY(!file.contains("Zentrale"));
     QVERIFY(!file.contains("Admin-70"));
     PasswordTable readBack;
-    QCOMPARE(ReadPasswordTable(stateFor(root), TestInstallation::settings(), scrambler, readBack), QStringList());
+    QCOMPARE(ProblemTexts(ReadPasswordTable(stateFor(root), TestInstallation::settings(), scrambler, readBack)), QStringList());
     QCOMPARE(readBack, table);
 }
 
@@ -111,8 +111,8 @@ void TestPasswordTable::newTableHoldsWhenItCannotBeWritten()
     TestDataRoot root; // no QZ_INIT: the writer makes no folder
     PasswordTable table;
 
-    const QStringList problems = ReadPasswordTable(stateFor(root), TestInstallation::settings(),
-                                                   TextScrambler(TestInstallation::settings()), table);
+    const QStringList problems = ProblemTexts(ReadPasswordTable(stateFor(root), TestInstallation::settings(),
+                                                   TextScrambler(TestInstallation::settings()), table));
 
     QCOMPARE(problems.size(), 1);
     QVERIFY2(problems.first().startsWith(nativePath(root) + QStringLiteral(": ")), qPrintable(problems.first()));
@@ -130,8 +130,8 @@ void TestPasswordTable::readsAnExistingTable()
     root.writeBytes(kTableFile, file);
     PasswordTable table = presetTable();
 
-    const QStringList problems = ReadPasswordTable(stateFor(root), TestInstallation::settings(),
-                                                   TextScrambler(TestInstallation::settings()), table);
+    const QStringList problems = ProblemTexts(ReadPasswordTable(stateFor(root), TestInstallation::settings(),
+                                                   TextScrambler(TestInstallation::settings()), table));
 
     QCOMPARE(problems, QStringList());
     QCOMPARE(table.Entry[1], QString());
@@ -151,7 +151,7 @@ void TestPasswordTable::writesTheLayout()
     table.Entry[3] = QStringLiteral(",+");  // nothing left: an empty record
     table.Entry[70] = QStringLiteral("Admin-70");
 
-    QCOMPARE(WritePasswordTable(stateFor(root), TextScrambler(TestInstallation::settings()), table), QString());
+    QCOMPARE(FailureText(WritePasswordTable(stateFor(root), TextScrambler(TestInstallation::settings()), table)), QString());
 
     const QByteArray expected = textRecord("fg") + textRecord(";") + emptyRecord()
                                 + emptyRecord().repeated(66) + textRecord("Firns\xF6)5")
@@ -165,10 +165,10 @@ void TestPasswordTable::passwordLosesCharactersOutsidePlainB()
     QVERIFY(QDir().mkpath(root.path(QStringLiteral("QZ_INIT"))));
     const TextScrambler scrambler(TestInstallation::settings());
     PasswordTable table = tableOf(TestInstallation::password50(), QStringLiteral("Neu,Pw+1"));
-    QCOMPARE(WritePasswordTable(stateFor(root), scrambler, table), QString());
+    QCOMPARE(FailureText(WritePasswordTable(stateFor(root), scrambler, table)), QString());
 
     PasswordTable nextStart;
-    QCOMPARE(ReadPasswordTable(stateFor(root), TestInstallation::settings(), scrambler, nextStart), QStringList());
+    QCOMPARE(ProblemTexts(ReadPasswordTable(stateFor(root), TestInstallation::settings(), scrambler, nextStart)), QStringList());
 
     QCOMPARE(nextStart.Entry[70], QStringLiteral("NeuPw1"));
     QVERIFY(PasswordOpensProgram(nextStart, QStringLiteral("NeuPw1")));
@@ -231,8 +231,8 @@ void TestPasswordTable::shortOrDamagedFile()
     root.writeBytes(kTableFile, file);
     PasswordTable table = presetTable();
 
-    const QStringList problems = ReadPasswordTable(stateFor(root), TestInstallation::settings(),
-                                                   TextScrambler(TestInstallation::settings()), table);
+    const QStringList problems = ProblemTexts(ReadPasswordTable(stateFor(root), TestInstallation::settings(),
+                                                   TextScrambler(TestInstallation::settings()), table));
 
     QCOMPARE(problems, QStringList{nativePath(root) + QStringLiteral(": ") + problem});
     for (int k = 1; k <= 100; ++k)

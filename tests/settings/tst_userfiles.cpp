@@ -139,7 +139,7 @@ void TestUserFiles::writesTheLayout()
     TestDataRoot root;
     QVERIFY(QDir().mkpath(root.path(QStringLiteral("QZ_INIT"))));
 
-    const QString error = WriteUserFile(stateFor(root), TextScrambler(TestInstallation::settings()), list);
+    const QString error = FailureText(WriteUserFile(stateFor(root), TextScrambler(TestInstallation::settings()), list));
 
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(root.readBytes(kCurrentFile).toHex(' '), expected.toHex(' '));
@@ -153,7 +153,7 @@ void TestUserFiles::countIsStoredScrambled()
     const TextScrambler scrambler(TestInstallation::settings());
     UserList list;
     list.UserCount = 12;
-    QVERIFY(WriteUserFile(stateFor(root), scrambler, list).isEmpty());
+    QVERIFY(!WriteUserFile(stateFor(root), scrambler, list));
 
     // Type code 8, length 2, then the substitutes of "1" and "2".
     QCOMPARE(root.readBytes(kCurrentFile).left(6), QByteArray("\x08\x00\x02\x00" "67", 6));
@@ -177,7 +177,7 @@ void TestUserFiles::writeReadWriteKeepsTheBytes()
     list.user(3).UserField1 = QStringLiteral("x");
     list.user(3).UserRights[5] = QStringLiteral("kept as read");
     list.MultiUserMode = std::monostate();
-    QVERIFY(WriteUserFile(stateFor(root), scrambler, list).isEmpty());
+    QVERIFY(!WriteUserFile(stateFor(root), scrambler, list));
     const QByteArray first = root.readBytes(kCurrentFile);
 
     UserList readBack;
@@ -185,7 +185,7 @@ void TestUserFiles::writeReadWriteKeepsTheBytes()
     const auto result = ReadUserFiles(stateFor(root), scrambler, readBack, prompter);
     QVERIFY(result.problems.isEmpty());
     QCOMPARE(readBack, list);
-    QVERIFY(WriteUserFile(stateFor(root), scrambler, readBack).isEmpty());
+    QVERIFY(!WriteUserFile(stateFor(root), scrambler, readBack));
 
     QCOMPARE(root.readBytes(kCurrentFile), first);
 }
@@ -196,7 +196,7 @@ void TestUserFiles::umlautIsLost()
     QVERIFY(QDir().mkpath(root.path(QStringLiteral("QZ_INIT"))));
     const TextScrambler scrambler(TestInstallation::settings());
     UserList list = smallList();
-    QVERIFY(WriteUserFile(stateFor(root), scrambler, list).isEmpty());
+    QVERIFY(!WriteUserFile(stateFor(root), scrambler, list));
 
     UserList readBack;
     ScriptedPrompter prompter;
@@ -229,7 +229,7 @@ void TestUserFiles::convertsTheOlderFile()
     const auto result = ReadUserFiles(stateFor(root), scrambler, list, prompter);
 
     QVERIFY(!result.programMustEnd);
-    QCOMPARE(result.problems, QStringList());
+    QCOMPARE(ProblemTexts(result.problems), QStringList());
     QVERIFY(prompter.asked().isEmpty());
     QCOMPARE(list.UserCount, qint16(100));
     QCOMPARE(list.user(1).UserField2, QStringLiteral("Abt 1"));
@@ -243,7 +243,7 @@ void TestUserFiles::convertsTheOlderFile()
     QVERIFY(current.startsWith(textRecord("655"))); // 100 users
     QCOMPARE(root.readBytes(kOlderFile), older);
     UserList converted;
-    QCOMPARE(ReadUserFiles(stateFor(root), scrambler, converted, prompter).problems, QStringList());
+    QCOMPARE(ProblemTexts(ReadUserFiles(stateFor(root), scrambler, converted, prompter).problems), QStringList());
     QCOMPARE(converted, list);
 }
 
@@ -392,7 +392,8 @@ void TestUserFiles::shortOrDamagedFile()
 
     QVERIFY(!result.programMustEnd);
     QCOMPARE(list, expected);
-    QCOMPARE(result.problems, problem.isEmpty() ? QStringList() : QStringList{path + QStringLiteral(": ") + problem});
+    QCOMPARE(ProblemTexts(result.problems),
+             problem.isEmpty() ? QStringList() : QStringList{path + QStringLiteral(": ") + problem});
     if (message.isEmpty()) {
         QCOMPARE(prompter.asked().size(), 0);
     } else {
@@ -408,7 +409,7 @@ void TestUserFiles::failedWriteLeavesNoFile()
     TestDataRoot root; // no QZ_INIT: the folder is not made by the writer
     UserList list = smallList();
 
-    const QString error = WriteUserFile(stateFor(root), TextScrambler(TestInstallation::settings()), list);
+    const QString error = FailureText(WriteUserFile(stateFor(root), TextScrambler(TestInstallation::settings()), list));
 
     QVERIFY(error.startsWith(nativePath(root, kCurrentFile) + QStringLiteral(": ")));
     QVERIFY(error.size() > nativePath(root, kCurrentFile).size() + 2);
@@ -436,7 +437,7 @@ void TestUserFiles::failedWriteAfterConversionIsReported()
     QVERIFY2(prompter.asked().first().text.contains(QStringLiteral("tarvin_10.cfg: ")),
              qPrintable(prompter.asked().first().text));
     QCOMPARE(result.problems.size(), 2); // the empty older file, then the write
-    QCOMPARE(result.problems.last(), prompter.asked().first().text);
+    QCOMPARE(result.problems.last().text(), prompter.asked().first().text);
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include "startform.h"
 
+#include "app/unshownproblems.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/foldertable.h"
 #include "common/prompter.h"
@@ -252,10 +253,10 @@ void StartMenue::languageChosen(int item)
         return;
     ProgramState &state = session().state;
     state.LanguageSuffix = item == 1 ? kEnglishSuffix : kGermanSuffix;
-    if (const QString error = WriteFolderTable(state); !error.isEmpty())
+    if (const auto failure = WriteFolderTable(state))
         host().prompter.inform(kErrorTitle,
                                QStringLiteral("The dialog language could not be stored for the next start.\n%1")
-                                   .arg(error),
+                                   .arg(failure->text()),
                                PromptIcon::Critical);
     reloadFirmTexts();
 }
@@ -266,8 +267,9 @@ void StartMenue::languageChosen(int item)
 void StartMenue::reloadFirmTexts()
 {
     Session &s = session();
-    LoadDialogTexts(s.state, s.texts, s.config);
-    ReadCalcConfigForFirm(s.state, s.config, MissingConfigFileQuestion(s.texts), host().prompter);
+    ReadProblems problems = LoadDialogTexts(s.state, s.texts, s.config);
+    problems += ReadCalcConfigForFirm(s.state, s.config, MissingConfigFileQuestion(s.texts), host().prompter).problems;
+    LogUnshownProblems(s.state, problems);
     m_mainWindow.showFirmFolderCaption();
     refresh();
     m_mainWindow.setMenuCaptions();

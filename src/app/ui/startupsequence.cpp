@@ -4,6 +4,7 @@
 #include "programmanmeldung.h"
 #include "startuphost.h"
 
+#include "app/unshownproblems.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/datapath.h"
 #include "common/foldertable.h"
@@ -43,12 +44,12 @@ QString durationText(float seconds)
 
 // The user files and the password table hold the access passwords: without the
 // installation's alphabets the program cannot be opened at all.
-void reportInstallationSettings(Prompter &prompter, const QString &error)
+void reportInstallationSettings(Prompter &prompter, const ReadProblems &problems)
 {
     prompter.inform(kErrorTitle,
                     QStringLiteral("Program configuration was not successful - the installation settings "
                                    "cannot be used:\n")
-                        + error,
+                        + ProblemTexts(problems).join('\n'),
                     PromptIcon::Critical);
 }
 
@@ -65,13 +66,13 @@ void makeUserDataFolder(const ProgramState &state, Prompter &prompter)
 
 // An access password that cannot be read cannot be typed, so the administrator
 // must learn why the dialog that follows refuses it.
-void reportPasswordProblems(Prompter &prompter, const QStringList &problems)
+void reportPasswordProblems(Prompter &prompter, const ReadProblems &problems)
 {
     if (problems.isEmpty())
         return;
     prompter.inform(kNoticeTitle,
                     QStringLiteral("The password table could not be read or written as it should:\n")
-                        + problems.join('\n'),
+                        + ProblemTexts(problems).join('\n'),
                     PromptIcon::Warning);
 }
 
@@ -93,7 +94,7 @@ void StartupSequence::noticeLoad()
     ProgramState &state = m_session.state;
     m_notice = new Lizenzhinweis(state.VersionText);
     state.FormColour = kNoticeFormColour;
-    ReadFolderTable(state);
+    LogUnshownProblems(state, ReadFolderTable(state));
     if (state.LanguageSuffix.isEmpty())
         state.LanguageSuffix = kGermanSuffix;
     m_notice->showLanguage(state.LanguageSuffix);
@@ -135,13 +136,15 @@ bool StartupSequence::readProtectedFiles()
 {
     const auto installation = ReadInstallationSettings(m_session.state.DataRoot);
     if (!installation.ok()) {
-        reportInstallationSettings(m_prompter, installation.error);
+        reportInstallationSettings(m_prompter, installation.problems);
         return false;
     }
     m_session.installation = installation.settings;
     m_session.state.HelpBaseAddress = installation.settings.HelpBaseAddress;
     const TextScrambler scrambler(installation.settings);
-    if (ReadUserFiles(m_session.state, scrambler, m_session.users, m_prompter).programMustEnd)
+    const ReadUserFilesResult users = ReadUserFiles(m_session.state, scrambler, m_session.users, m_prompter);
+    LogUnshownProblems(m_session.state, users.problems);
+    if (users.programMustEnd)
         return false;
     takeTime(2);
     m_notice->showProgress(progressLines(1, QStringLiteral("read: config settings ....")));
@@ -168,7 +171,7 @@ void StartupSequence::exitDeclined()
 
 void StartupSequence::loginLoad()
 {
-    LoadDialogTexts(m_session.state, m_session.texts, m_session.config);
+    LogUnshownProblems(m_session.state, LoadDialogTexts(m_session.state, m_session.texts, m_session.config));
     m_host.setMenuCaptions();
     takeTime(4);
     m_login = new Programmanmeldung(m_session, m_prompter, m_host.area().window());
@@ -184,9 +187,11 @@ void StartupSequence::loginAccepted()
     state.FirmFolderIndex = kFirm01;
     SelectFirmFolder(state);
     m_host.showFirmFolderCaption();
-    ReadCalcConfigForFirm(state, m_session.config, MissingConfigFileQuestion(m_session.texts), m_prompter);
-    ReadDialogBlocks(state, m_session.texts);
-    ReadConfigModuleSettings(state, m_session.moduleSettings);
+    ReadProblems problems =
+        ReadCalcConfigForFirm(state, m_session.config, MissingConfigFileQuestion(m_session.texts), m_prompter).problems;
+    problems += ReadDialogBlocks(state, m_session.texts);
+    problems += ReadConfigModuleSettings(state, m_session.moduleSettings);
+    LogUnshownProblems(state, problems);
     m_login->done(QDialog::Accepted);
     m_login->deleteLater();
     m_host.showStartMenu();

@@ -1,6 +1,5 @@
 #include "c200ftconfigscreen.h"
 
-#include "calcconfig/calcconfigfiles.h"
 #include "calcconfig/zrnlink.h"
 #include "common/foldertable.h"
 #include "common/gridseparators.h"
@@ -312,10 +311,8 @@ void C200FtConfigScreen::saveOnLeave()
     CalcConfig &c = config();
     c.MaxVariantenNummer = std::clamp<qint16>(c.MaxVariantenNummer, 1, kMaxVariantenNummer);
     SelectFirmFolder(state);
-    if (!WriteCalcConfig(state, c, host().prompter)) {
-        keepOpen();
+    if (!writeCalcConfig())
         return;
-    }
     const DialogTextCatalogue &texts = session().texts;
     if (partLengthsChanged())
         host().prompter.inform(texts.ftConfig(2, 3), texts.ftConfig(2, 4), PromptIcon::Question);

@@ -1,6 +1,5 @@
 #include "c202grunddatenscreen.h"
 
-#include "calcconfig/calcconfigfiles.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
 #include "screenframe/ui/screenhost.h"
@@ -70,8 +69,7 @@ void C202GrunddatenScreen::saveOnLeave()
         if (shown != config.VariantenBeschreibung[row].left(kMaxDescriptionLength))
             config.VariantenBeschreibung[row] = shown;
     }
-    if (!WriteCalcConfig(session().state, config, host().prompter))
-        keepOpen();
+    writeCalcConfig();
 }
 
 } // namespace tarvin

@@ -1,6 +1,5 @@
 #include "c210skontoscreen.h"
 
-#include "calcconfig/calcconfigfiles.h"
 #include "common/gridseparators.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
@@ -276,10 +275,8 @@ void C210SkontoScreen::saveOnLeave()
         c.ZuschlagText[row] = cells.text(row, kTextColumn);
     c.GewinnBezeichnung = cells.text(kProfitRow, kTextColumn);
     takeSurchargeValues();
-    if (!WriteCalcConfig(session().state, c, host().prompter)) {
-        keepOpen();
+    if (!writeCalcConfig())
         return;
-    }
     writeUserFile();
 }
 

@@ -1,6 +1,5 @@
 #include "optostreldialog.h"
 
-#include "calcconfig/calcconfigfiles.h"
 #include "common/ui/twips.h"
 #include "screenframe/ui/screenhost.h"
 #include "session/session.h"
@@ -109,8 +108,7 @@ void OptOstrelDialog::saveOnLeave()
 {
     CalcConfig &config = session().config;
     config.OptionDBin100 = m_ja->isChecked() ? 1 : 0;
-    if (!WriteCalcConfig(session().state, config, host().prompter))
-        keepOpen();
+    writeCalcConfig();
 }
 
 } // namespace tarvin

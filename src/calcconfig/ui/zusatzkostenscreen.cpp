@@ -1,6 +1,5 @@
 #include "zusatzkostenscreen.h"
 
-#include "calcconfig/calcconfigfiles.h"
 #include "common/numberform.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
@@ -153,8 +152,7 @@ void ZusatzkostenScreen::takeListCell(int row, int column)
 // keep the full values of the record, which the cells show rounded.
 void ZusatzkostenScreen::saveOnLeave()
 {
-    if (!WriteCalcConfig(session().state, session().config, host().prompter))
-        keepOpen();
+    writeCalcConfig();
 }
 
 } // namespace tarvin

@@ -1,6 +1,5 @@
 #include "c400configtextescreen.h"
 
-#include "calcconfig/calcconfigfiles.h"
 #include "common/numberform.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
@@ -166,10 +165,8 @@ void C400ConfigTexteScreen::toolbarKeyPressed(const QString &key)
 void C400ConfigTexteScreen::saveOnLeave()
 {
     datenSichern();
-    const bool written = WriteCalcConfig(session().state, session().config, host().prompter);
+    writeCalcConfig();
     host().menus.setMenuCaptions();
-    if (!written)
-        keepOpen();
 }
 
 } // namespace tarvin

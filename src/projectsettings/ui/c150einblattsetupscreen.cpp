@@ -1,6 +1,5 @@
 #include "c150einblattsetupscreen.h"
 
-#include "calcconfig/calcconfigfiles.h"
 #include "common/numberform.h"
 #include "common/ui/windowscolour.h"
 #include "screenframe/ui/screenhost.h"
@@ -251,8 +250,7 @@ void C150EinBlattSetupScreen::saveOnLeave()
         config.EinBlattText[i + 1] = m_texts[i]->text().trimmed();
     if (const int option = m_colours->checkedId(); option >= 0)
         config.EinBlattLinienFarbe = double(kLineColours[option].value);
-    if (!WriteCalcConfig(session().state, config, host().prompter))
-        keepOpen();
+    writeCalcConfig();
 }
 
 } // namespace tarvin

@@ -1,6 +1,5 @@
 #include "c201laendereinstellungenscreen.h"
 
-#include "calcconfig/calcconfigfiles.h"
 #include "common/numberform.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
@@ -189,8 +188,7 @@ void C201LaendereinstellungenScreen::saveOnLeave()
         config.TausenderTrennung = QStringLiteral(".");
     }
     takeConversions();
-    if (!WriteCalcConfig(session().state, config, host().prompter))
-        keepOpen();
+    writeCalcConfig();
 }
 
 // Conversion 1 was set when the grid was built; its row is locked.

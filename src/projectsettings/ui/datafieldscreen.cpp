@@ -1,6 +1,5 @@
 #include "datafieldscreen.h"
 
-#include "calcconfig/calcconfigfiles.h"
 #include "common/prompter.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
@@ -118,8 +117,7 @@ void DataFieldScreen::saveOnLeave()
     }
     for (int row = m_layout.firstShownRow; row <= m_layout.lastShownRow; ++row)
         shownMember(row) = cells.isChecked(row, kShownColumn) ? 1 : 0;
-    if (!WriteCalcConfig(session().state, session().config, host().prompter))
-        keepOpen();
+    writeCalcConfig();
 }
 
 } // namespace tarvin

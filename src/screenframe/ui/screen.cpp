@@ -1,5 +1,6 @@
 #include "screen.h"
 
+#include "calcconfig/calcconfigfiles.h"
 #include "calcconfig/configgridseparators.h"
 #include "common/ui/grid.h"
 #include "common/ui/screentoolbar.h"
@@ -189,14 +190,24 @@ bool Screen::save()
     return m_saved;
 }
 
-bool Screen::reportWriteFailure(const QString &error)
+bool Screen::reportWriteFailure(const std::optional<FileFailure> &failure)
 {
-    if (error.isEmpty())
+    if (!failure)
         return true;
     m_host.prompter.inform(kErrorTitle,
                            QStringLiteral("The file could not be saved; it keeps its previous content.\n%1")
-                               .arg(error),
+                               .arg(failure->text()),
                            PromptIcon::Critical);
+    keepOpen();
+    return false;
+}
+
+bool Screen::writeCalcConfig()
+{
+    const std::optional<FileFailure> failure = WriteCalcConfig(m_session.state, m_session.config);
+    if (!failure)
+        return true;
+    ReportCalcConfigWriteFailure(m_host.prompter, *failure);
     keepOpen();
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/filefailure.h"
 #include "gridoutput/ui/gridprintout.h"
 #include "screenframe/ui/screendeclaration.h"
 #include "screenframe/ui/screenplacement.h"
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QMdiSubWindow;
 class QVBoxLayout;
@@ -92,9 +94,12 @@ protected:
     // Called by saveOnLeave when the values could not be written: the screen
     // stays open, and the next leaving key saves again.
     void keepOpen() { m_keepOpen = true; }
-    // Shows the failure a core writer returned ("<full path>: <reason>") and keeps
-    // the screen open; true when there was none.
-    bool reportWriteFailure(const QString &error);
+    // Shows the failure a core writer returned and keeps the screen open; true when
+    // there was none.
+    bool reportWriteFailure(const std::optional<FileFailure> &failure);
+    // Writes the session's calculation configuration; a failure is shown as the six
+    // files' failure and keeps the screen open. True when all six were written.
+    bool writeCalcConfig();
 
     void closeEvent(QCloseEvent *event) override;
 

@@ -1,6 +1,5 @@
 #include "c05projektfolderconfigscreen.h"
 
-#include "calcconfig/calcconfigfiles.h"
 #include "common/foldertable.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
@@ -78,9 +77,8 @@ void C05ProjektfolderConfigScreen::saveOnLeave()
         state.FolderDescription[folder] = cells.text(row, kDescription);
         state.FolderActive[folder] = cells.isChecked(row, kActive) ? 1 : 0;
     }
-    if (reportWriteFailure(WriteFolderTable(state))
-        && !WriteCalcConfig(state, session().config, host().prompter))
-        keepOpen();
+    if (reportWriteFailure(WriteFolderTable(state)))
+        writeCalcConfig();
 }
 
 } // namespace tarvin

@@ -62,7 +62,7 @@ void TestProgrammanmeldung::initTestCase()
     QCOMPARE(InstallDataTree(m_root.path(QStringLiteral("data"))), QString());
     m_installed.state.DataRoot = m_root.dataRoot() + QStringLiteral("data\\");
     m_installed.state.LanguageSuffix = QStringLiteral(".GER");
-    QCOMPARE(LoadDialogTexts(m_installed.state, m_installed.texts, m_installed.config), QStringList());
+    QCOMPARE(ProblemTexts(LoadDialogTexts(m_installed.state, m_installed.texts, m_installed.config)), QStringList());
     m_installed.passwords.Entry[50] = QStringLiteral("Halle-50");
     m_installed.passwords.Entry[70] = QStringLiteral("Chef-70x");
 }

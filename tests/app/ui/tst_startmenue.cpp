@@ -169,7 +169,7 @@ void TestStartMenue::createFirm03()
     config.OptionDBin100 = 1;
     config.IndividualDialogName[1] = QStringLiteral("Werk S\u00FCd Grunddaten");
     QVERIFY(QDir().mkpath(m_installed->root.path(QStringLiteral("QZ_FIRM03/firmdata"))));
-    QVERIFY(WriteCalcConfig(firm03, config, m_installed->prompter));
+    QCOMPARE(FailureText(WriteCalcConfig(firm03, config)), QString());
 }
 
 void TestStartMenue::shownWithMenusGreyedUntilMenu()

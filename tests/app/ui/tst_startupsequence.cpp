@@ -89,12 +89,12 @@ private:
 using Snapshot = QMap<QString, QByteArray>;
 
 // Installing takes long, so each test works on a copy of the files that start-up
-// reads and shows: the settings of QZ_INIT, the dialog texts of the login, the
-// calculation configuration questions and the exit question, and the
-// configuration of QZ_FIRM01.
+// reads: the settings of QZ_INIT, the dialog texts of both languages (without
+// their help pages) and the configuration of QZ_FIRM01. A file start-up misses
+// would be a problem in the problem log.
 void copyStartFiles(const QString &from, const QString &to)
 {
-    static const QRegularExpression read(QStringLiteral("^QZ_INIT/([^/]+|USER/.*|DIALOG/(GER|ENG)/(C00|A01|FTConfig)\\.\\w+)$"
+    static const QRegularExpression read(QStringLiteral("^QZ_INIT/([^/]+|USER/.*|DIALOG/(GER|ENG)/[^/]+)$"
                                                         "|^QZ_FIRM01/firmdata/"));
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -154,6 +154,8 @@ private slots:
     void damagedSettingsNeverStopTheStart();
     void endingThroughTheExitQuestionWritesNothing_data();
     void endingThroughTheExitQuestionWritesNothing();
+    void unshownProblemsAreLogged_data();
+    void unshownProblemsAreLogged();
 
 private:
     QString tree() const { return m_root->path(QStringLiteral("data")); }
@@ -604,6 +606,52 @@ void TestStartupSequence::endingThroughTheExitQuestionWritesNothing()
     const Snapshot after = filesBelow(tree());
     QCOMPARE(after.keys(), before.keys());
     QVERIFY(after == before);
+}
+
+void TestStartupSequence::unshownProblemsAreLogged_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("line"); // 0: the file is removed
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder table, read before the notice")
+        << "QZ_INIT/folder.cfg" << 17 << "\"40000\"" << "line 17: the value is out of range and was not taken";
+    QTest::newRow("dialog texts, read before the login") << "QZ_INIT/DIALOG/GER/C01.GER" << 0 << "" << "file not found";
+    QTest::newRow("configuration of QZ_FIRM01, read at the login")
+        << "QZ_FIRM01/firmdata/BRESOL20_CFG_01.cfg" << 20 << "\"40000\""
+        << "line 20: the value is out of range and was not taken";
+    QTest::newRow("program settings, read at the login")
+        << "QZ_INIT/USER/config.cfi" << 17 << "\"40000\"" << "line 17: the value is out of range and was not taken";
+}
+
+void TestStartupSequence::unshownProblemsAreLogged()
+{
+    QFETCH(QString, file);
+    QFETCH(int, line);
+    QFETCH(QString, content);
+    QFETCH(QString, reason);
+    const QString path = QStringLiteral("data/") + file;
+    if (line == 0) {
+        QVERIFY(QFile::remove(m_root->path(path)));
+    } else {
+        QStringList lines = m_root->readLines(path);
+        lines[line - 1] = content;
+        m_root->writeLines(path, lines);
+    }
+    const QString log = QStringLiteral("data/QZ_INIT/USER/problems.log");
+    m_root->writeLines(log, {QStringLiteral("an earlier start")});
+    logIn();
+
+    QVERIFY(m_prompter.asked().isEmpty());
+    // The dialog blocks are read twice, so their problems are logged twice.
+    const QStringList logged = m_root->readLines(log);
+    QCOMPARE(logged.first(), QStringLiteral("an earlier start"));
+    QVERIFY(logged.size() > 1);
+    const QString text = QDir::toNativeSeparators(m_root->path(path)) + QStringLiteral(": ") + reason;
+    const QRegularExpression problem(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d) ")
+                                     + QRegularExpression::escape(text) + QLatin1Char('$'));
+    for (const QString &entry : logged.mid(1))
+        QVERIFY2(problem.match(entry).hasMatch(), qPrintable(entry));
 }
 
 QTEST_MAIN(TestStartupSequence)

@@ -641,6 +641,8 @@ void TestC200FtConfigScreen::writeFailureKeepsTheScreenOpen()
     // Only the failure, not the length message of a save that did not happen.
     QCOMPARE(m_bench->bench.prompter.asked().size(), 1);
     QVERIFY(m_bench->bench.prompter.asked().first().text.contains(QStringLiteral("BRESOL20_CFG_01.cfg")));
+    QVERIFY(m_bench->bench.prompter.asked().first().text.startsWith(
+        QStringLiteral("The calculation configuration could not be saved.")));
     QVERIFY(m_bench->opened.isEmpty());
     QVERIFY(m_screen->isVisible());
     QVERIFY(FindHelpPanel(&m_bench->bench.area));

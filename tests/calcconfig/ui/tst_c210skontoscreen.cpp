@@ -88,7 +88,7 @@ void TestC210SkontoScreen::init()
     QVERIFY(m_bench->bench.exposed());
     Session &session = m_bench->session();
     const InstallationSettingsReadResult installation = ReadInstallationSettings(session.state.DataRoot);
-    QVERIFY2(installation.ok(), qPrintable(installation.error));
+    QVERIFY2(installation.ok(), qPrintable(ProblemTexts(installation.problems).join('\n')));
     session.installation = installation.settings;
     ScriptedPrompter prompter;
     QVERIFY(!ReadUserFiles(session.state, TextScrambler(session.installation), session.users, prompter).programMustEnd);
@@ -127,7 +127,7 @@ UserList TestC210SkontoScreen::readUsers() const
     const ReadUserFilesResult result =
         ReadUserFiles(session.state, TextScrambler(session.installation), fresh, prompter);
     if (!result.problems.isEmpty())
-        qWarning() << result.problems;
+        qWarning() << ProblemTexts(result.problems);
     return fresh;
 }
 

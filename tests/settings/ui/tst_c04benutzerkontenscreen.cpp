@@ -123,7 +123,7 @@ UserList TestC04BenutzerkontenScreen::readBack()
     UserList list;
     ScriptedPrompter quiet;
     const ReadUserFilesResult result = ReadUserFiles(m_bench->session.state, TextScrambler(m_bench->session.installation), list, quiet);
-    [&] { QVERIFY2(result.problems.isEmpty(), qPrintable(result.problems.join('\n'))); }();
+    [&] { QVERIFY2(result.problems.isEmpty(), qPrintable(ProblemTexts(result.problems).join('\n'))); }();
     return list;
 }
 

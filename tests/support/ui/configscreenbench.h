@@ -73,7 +73,7 @@ struct ConfigScreenBench
         ScriptedPrompter prompter;
         const CalcConfigReadResult result = ReadCalcConfig(bench.session.state, fresh, MissingConfigFileQuestion(bench.session.texts), prompter);
         if (!result.problems.isEmpty())
-            qWarning() << result.problems;
+            qWarning() << ProblemTexts(result.problems);
         return fresh;
     }
 
