@@ -50,7 +50,9 @@ Qt::ItemFlags BoundGridModel::flags(const QModelIndex &index) const
 QVariant BoundGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal) {
-        const QVariant heading = headingData(section + 1, role);
+        const QVariant heading = role == Qt::AccessibleTextRole
+                                     ? spokenHeading(section + 1, headerData(section, orientation, Qt::DisplayRole).toString())
+                                     : headingData(section + 1, role);
         if (heading.isValid())
             return heading;
     }

@@ -1,6 +1,7 @@
 #include "grid.h"
 
 #include "boundgridmodel.h"
+#include "gridheading.h"
 #include "griditemdelegate.h"
 #include "gridmodel.h"
 #include "twips.h"
@@ -16,6 +17,7 @@ Grid::Grid(const QString &name, QWidget *parent)
 {
     setObjectName(name);
     setAccessibleName(name);
+    setHorizontalHeader(new GridHeading(this));
     setItemDelegate(m_delegate);
     setModel(m_cells);
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);

@@ -17,7 +17,8 @@ class GridModel;
 
 // The one grid widget of every screen: a table view over its own cells
 // (GridModel) or over a bound table, edited through the delegates of the cell
-// kinds. Rows and columns count from 1 in every function and signal. The grid
+// kinds, under column headings that show the columns' groups (GridHeading).
+// Rows and columns count from 1 in every function and signal. The grid
 // reports what the user does; what the program sets raises no signal.
 class Grid : public QTableView
 {

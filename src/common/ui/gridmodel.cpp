@@ -290,6 +290,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (orientation == Qt::Vertical)
         return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    if (role == Qt::AccessibleTextRole)
+        return spokenHeading(section + 1, headerData(section, orientation, Qt::DisplayRole).toString());
     const QVariant heading = headingData(section + 1, role);
     if (heading.isValid() || role != Qt::DisplayRole)
         return heading;

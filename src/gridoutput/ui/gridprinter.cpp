@@ -1,5 +1,6 @@
 #include "gridprinter.h"
 
+#include "common/ui/gridheading.h"
 #include "gridoutput/ui/printfont.h"
 
 #include <QHeaderView>
@@ -334,15 +335,19 @@ void GridPrinter::paintGridLines(QPainter &painter, const Edges &edges) const
         painter.drawLine(QPointF(edges.x.first(), y), QPointF(edges.x.last(), y));
 }
 
+// The column headings (below the row of their groups where the view shows one),
+// the row headings and the corner between them.
 void GridPrinter::paintHeadings(QPainter &painter, const CellBlock &cells, const Edges &edges,
                                 QPointF origin) const
 {
     const double top = edges.y.first();
     const double left = edges.x.first();
     if (top > origin.y()) {
+        const double headingTop = origin.y() + groupRowHeight();
+        paintGroupRow(painter, cells, edges, origin.y(), headingTop);
         for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
             const int x = column - cells.firstColumn;
-            paintHeading(painter, QRectF(QPointF(edges.x[x], origin.y()), QPointF(edges.x[x + 1], top)),
+            paintHeading(painter, QRectF(QPointF(edges.x[x], headingTop), QPointF(edges.x[x + 1], top)),
                          Qt::Horizontal, column);
         }
     }
@@ -354,12 +359,57 @@ void GridPrinter::paintHeadings(QPainter &painter, const CellBlock &cells, const
         }
     }
     if (top > origin.y() && left > origin.x())
-        paintHeading(painter, QRectF(origin, QPointF(left, top)), Qt::Horizontal, -1);
+        paintHeadingCell(painter, QRectF(origin, QPointF(left, top)), QString(), QFont());
 }
 
-// section -1: the corner above the row headings, without text.
+const GridHeading *GridPrinter::gridHeading() const
+{
+    return qobject_cast<const GridHeading *>(m_view.horizontalHeader());
+}
+
+double GridPrinter::groupRowHeight() const
+{
+    const GridHeading *heading = gridHeading();
+    return heading ? heading->groupRowHeight() * m_twipsPerPixel : 0;
+}
+
+// Each group is drawn once over its columns on the page; a group the page cuts
+// is drawn in its part.
+void GridPrinter::paintGroupRow(QPainter &painter, const CellBlock &cells, const Edges &edges,
+                                double top, double bottom) const
+{
+    const GridHeading *heading = gridHeading();
+    if (!heading)
+        return;
+    for (const ColumnGroup &group : heading->groups()) {
+        const int first = std::max(group.firstColumn - 1, cells.firstColumn);
+        const int last = std::min(group.lastColumn() - 1, cells.lastColumn);
+        if (first > last)
+            continue;
+        const QRectF rect(QPointF(edges.x[first - cells.firstColumn], top),
+                          QPointF(edges.x[last - cells.firstColumn + 1], bottom));
+        paintHeadingCell(painter, rect, group.caption, headingFont(Qt::Horizontal, first));
+    }
+}
+
 void GridPrinter::paintHeading(QPainter &painter, const QRectF &rect, Qt::Orientation orientation,
                                int section) const
+{
+    paintHeadingCell(painter, rect, m_view.model()->headerData(section, orientation, Qt::DisplayRole).toString(),
+                     headingFont(orientation, section));
+}
+
+QFont GridPrinter::headingFont(Qt::Orientation orientation, int section) const
+{
+    const QVariant font = m_view.model()->headerData(section, orientation, Qt::FontRole);
+    const QHeaderView *header = orientation == Qt::Horizontal ? m_view.horizontalHeader()
+                                                              : m_view.verticalHeader();
+    return font.isValid() ? font.value<QFont>() : header->font();
+}
+
+// Without text the cell stays blank: the corner, a group without a caption.
+void GridPrinter::paintHeadingCell(QPainter &painter, const QRectF &rect, const QString &text,
+                                   const QFont &font) const
 {
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
@@ -371,17 +421,11 @@ void GridPrinter::paintHeading(QPainter &painter, const QRectF &rect, Qt::Orient
     painter.drawRect(rect);
     if (m_settings.options.shadow)
         paintShadow(painter, rect);
-    if (section >= 0) {
-        const QAbstractItemModel *model = m_view.model();
-        const QVariant font = model->headerData(section, orientation, Qt::FontRole);
-        const QHeaderView *header = orientation == Qt::Horizontal ? m_view.horizontalHeader()
-                                                                  : m_view.verticalHeader();
-        painter.setFont(PrintFont::inTwips(font.isValid() ? font.value<QFont>() : header->font(),
-                                           m_twipsPerPixel));
+    if (!text.isEmpty()) {
+        painter.setFont(PrintFont::inTwips(font, m_twipsPerPixel));
         painter.setPen(Qt::black);
         painter.setClipRect(rect, Qt::IntersectClip);
-        painter.drawText(rect, Qt::AlignCenter,
-                         model->headerData(section, orientation, Qt::DisplayRole).toString());
+        painter.drawText(rect, Qt::AlignCenter, text);
     }
     painter.restore();
 }

@@ -5,6 +5,7 @@
 #include "gridoutput/printrequest.h"
 #include "gridoutput/ui/pageheaderpainter.h"
 
+#include <QFont>
 #include <QPageSize>
 #include <QSizeF>
 
@@ -17,10 +18,13 @@ class QTableView;
 
 namespace tarvin {
 
+class GridHeading;
+
 // Prints the model of any table view as the view shows it (column widths, row
-// heights, hidden rows and columns, headings, the delegate's texts), with the
-// grid's print settings, on paper of pageSize. Everything is drawn as text and
-// lines in twips, so that printouts stay sharp and small.
+// heights, hidden rows and columns, headings with the groups a grid's heading
+// shows above them, the delegate's texts), with the grid's print settings, on
+// paper of pageSize. Everything is drawn as text and lines in twips, so that
+// printouts stay sharp and small.
 class GridPrinter
 {
 public:
@@ -66,8 +70,15 @@ private:
     QPoint spanStart(int row, int column) const;
     void paintHeadings(QPainter &painter, const CellBlock &cells, const Edges &edges,
                        QPointF origin) const;
+    const GridHeading *gridHeading() const;
+    double groupRowHeight() const;
+    void paintGroupRow(QPainter &painter, const CellBlock &cells, const Edges &edges, double top,
+                       double bottom) const;
     void paintHeading(QPainter &painter, const QRectF &rect, Qt::Orientation orientation,
                       int section) const;
+    QFont headingFont(Qt::Orientation orientation, int section) const;
+    void paintHeadingCell(QPainter &painter, const QRectF &rect, const QString &text,
+                          const QFont &font) const;
 
     QModelIndex cell(int row, int column) const;
     QString cellText(const QModelIndex &index) const;

@@ -39,11 +39,6 @@ int rightColumn(int folder, int right)
     return 3 * folder + 1 + right;
 }
 
-int gridRow(int user)
-{
-    return user + C04BenutzerkontenScreen::kHeadingRows;
-}
-
 // The preview shows the grid as wide as a printed page.
 ScreenDeclaration declaration(const DialogTextCatalogue &texts)
 {
@@ -98,11 +93,11 @@ QWidget *C04BenutzerkontenScreen::userFrame()
     layout->addWidget(new QLabel(text(4) + QStringLiteral(": \n\t") + session().installation.ScramblerPlainA));
     layout->addWidget(listControls());
     m_grid = createGrid(QStringLiteral("grid1"), {7, 10, 12});
-    m_grid->setColumnHeadingsVisible(false);
     m_grid->setRowHeadingsVisible(false);
     m_grid->cells().setColumnCount(kColumns);
     for (int column = kTextColumns + 1; column <= kColumns; ++column)
         m_grid->cells().setColumnType(column, CellType::checkBox());
+    setUpHeadings();
     QList<ColumnWidth> widths(kTextColumns, ColumnWidth::share(0.1));
     widths.append(QList<ColumnWidth>(3 * kFolders, ColumnWidth::share(0.7 / (3 * kFolders))));
     m_grid->setColumnWidths(widths, 1500);
@@ -160,62 +155,55 @@ QWidget *C04BenutzerkontenScreen::optionFrames()
     return frames;
 }
 
+// Upper row: the text columns joined and empty, then each folder's three columns
+// joined under its name; lower row: the column names and R, W, S.
+void C04BenutzerkontenScreen::setUpHeadings()
+{
+    GridColumns &columns = m_grid->columns();
+    QList<ColumnGroup> groups{{1, kTextColumns, QString()}};
+    for (int column = 1; column <= kTextColumns; ++column)
+        columns.setHeading(column, text(9 + column));
+    for (int folder = 1; folder <= kFolders; ++folder) {
+        groups.append({rightColumn(folder, 0), 3, QStringLiteral("QZ_FIRM%1").arg(folder, 2, 10, QLatin1Char('0'))});
+        for (int right = 0; right < 3; ++right)
+            columns.setHeading(rightColumn(folder, right), kRightNames[right]);
+    }
+    columns.setColumnGroups(groups);
+    columns.setHeadingBackColour(kHeadingBack);
+}
+
 void C04BenutzerkontenScreen::fillGrid()
 {
     GridModel &cells = m_grid->cells();
-    m_grid->clearSpans();
     cells.setRowCount(0);
-    cells.setRowCount(gridRow(users().UserCount));
+    cells.setRowCount(users().UserCount);
     users().holdUsers(users().UserCount);
-    fillHeadingRows();
     for (int user = 1; user <= users().UserCount; ++user)
         fillUserRow(user);
 }
 
-// Upper row: the text columns joined and empty, then each folder's three columns
-// joined under its name; lower row: the column names and R, W, S.
-void C04BenutzerkontenScreen::fillHeadingRows()
-{
-    GridModel &cells = m_grid->cells();
-    const CellRange headings(1, 1, kHeadingRows, kColumns);
-    cells.setCellType(headings, CellType::text());
-    m_grid->setSpan(0, 0, 1, kTextColumns);
-    for (int column = 1; column <= kTextColumns; ++column)
-        cells.setText(2, column, text(9 + column));
-    for (int folder = 1; folder <= kFolders; ++folder) {
-        m_grid->setSpan(0, rightColumn(folder, 0) - 1, 1, 3);
-        cells.setText(1, rightColumn(folder, 0), QStringLiteral("QZ_FIRM%1").arg(folder, 2, 10, QLatin1Char('0')));
-        for (int right = 0; right < 3; ++right)
-            cells.setText(2, rightColumn(folder, right), kRightNames[right]);
-    }
-    cells.setAlignment(headings, Qt::AlignCenter);
-    cells.setBackColour(headings, kHeadingBack);
-    cells.setLocked(headings, true);
-}
-
-// Rights 1 check R, 2 R and W, 3 R, W and S. Only the first user can be edited
-// unless the list is in multi-user mode.
+// The user's row of the grid. Rights 1 check R, 2 R and W, 3 R, W and S. Only
+// the first user can be edited unless the list is in multi-user mode.
 void C04BenutzerkontenScreen::fillUserRow(int user)
 {
     GridModel &cells = m_grid->cells();
-    const int row = gridRow(user);
     const User &stored = users().user(user);
-    cells.setText(row, 1, stored.UserField1);
-    cells.setText(row, 2, stored.UserField2);
-    cells.setText(row, 3, stored.UserName);
+    cells.setText(user, 1, stored.UserField1);
+    cells.setText(user, 2, stored.UserField2);
+    cells.setText(user, 3, stored.UserName);
     for (int folder = 1; folder <= kFolders; ++folder) {
         const int rights = VariantNumber(stored.UserRights[folder]);
         for (int right = 0; right < 3; ++right)
-            cells.setChecked(row, rightColumn(folder, right), rights > right);
-        cells.setBackColour({row, rightColumn(folder, 0), row, rightColumn(folder, 2)},
+            cells.setChecked(user, rightColumn(folder, right), rights > right);
+        cells.setBackColour({user, rightColumn(folder, 0), user, rightColumn(folder, 2)},
                             folder % 2 == 1 ? kOddFolderBack : kEvenFolderBack);
     }
     const bool editable = user == 1 || multiUser();
-    cells.setLocked(CellRange::row(row), !editable);
+    cells.setLocked(CellRange::row(user), !editable);
     if (editable)
-        cells.setBackColour({row, 1, row, kTextColumns}, Qt::white);
+        cells.setBackColour({user, 1, user, kTextColumns}, Qt::white);
     else
-        cells.setBackColour(CellRange::row(row), kLockedBack);
+        cells.setBackColour(CellRange::row(user), kLockedBack);
 }
 
 // The highest right checked decides; the lower boxes need not be checked. Users
@@ -224,17 +212,16 @@ void C04BenutzerkontenScreen::takeGrid()
 {
     m_grid->finishEditing();
     const GridModel &cells = m_grid->cells();
-    const int shown = std::min<int>(users().UserCount, cells.rows() - kHeadingRows);
+    const int shown = std::min<int>(users().UserCount, cells.rows());
     for (int user = 1; user <= shown; ++user) {
-        const int row = gridRow(user);
         User &stored = users().user(user);
-        stored.UserField1 = cells.text(row, 1).trimmed();
-        stored.UserField2 = cells.text(row, 2).trimmed();
-        stored.UserName = cells.text(row, 3).trimmed();
+        stored.UserField1 = cells.text(user, 1).trimmed();
+        stored.UserField2 = cells.text(user, 2).trimmed();
+        stored.UserName = cells.text(user, 3).trimmed();
         for (int folder = 1; folder <= kFolders; ++folder) {
             qint16 rights = 0;
             for (int right = 0; right < 3; ++right)
-                if (cells.isChecked(row, rightColumn(folder, right)))
+                if (cells.isChecked(user, rightColumn(folder, right)))
                     rights = qint16(right + 1);
             stored.UserRights[folder] = rights;
         }
@@ -294,7 +281,7 @@ bool C04BenutzerkontenScreen::confirmed(const QString &question) const
 // that the move keeps the other users' changes.
 void C04BenutzerkontenScreen::deleteUser()
 {
-    const int user = m_grid->currentRow() - kHeadingRows;
+    const int user = m_grid->currentRow();
     if (user < 1)
         return;
     takeGrid();

@@ -20,9 +20,7 @@ class C04BenutzerkontenScreen : public Screen
     Q_OBJECT
 
 public:
-    // Grid rows 1 and 2 are the two heading rows; user i stands in row i + 2.
-    static constexpr int kHeadingRows = 2;
-
+    // User i stands in grid row i, below the grid's two heading rows.
     C04BenutzerkontenScreen(Session &session, ScreenHost &host);
 
     Grid *grid() const { return m_grid; }
@@ -36,8 +34,8 @@ private:
     QWidget *listControls();
     QWidget *optionFrames();
 
+    void setUpHeadings();
     void fillGrid();
-    void fillHeadingRows();
     void fillUserRow(int user);
     void takeGrid();
     void writeList();

@@ -1,6 +1,8 @@
 #include "common/ui/grid.h"
 #include "common/ui/gridcolumns.h"
+#include "common/ui/gridheading.h"
 #include "common/ui/gridmodel.h"
+#include "widgetlookup.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -10,6 +12,7 @@
 #include <QTest>
 
 using namespace tarvin;
+using namespace tarvin::test;
 
 class TestBoundGrid : public QObject
 {
@@ -27,6 +30,7 @@ private slots:
     void emptiedNumberWritesNull();
     void checkBoxColumn();
     void headingsReplaceFieldNames();
+    void groupsOverTheFields();
     void cellLeftMovesBetweenRecords();
 
 private:
@@ -164,6 +168,16 @@ void TestBoundGrid::headingsReplaceFieldNames()
     m_grid->columns().setHeading(2, QStringLiteral("Material"));
     QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Material"));
     QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Preis"));
+}
+
+// A screen reader hears the group's caption before the field name.
+void TestBoundGrid::groupsOverTheFields()
+{
+    m_grid->columns().setColumnGroups({{2, 2, QStringLiteral("Kunststoff")}});
+    const auto *heading = qobject_cast<const GridHeading *>(m_grid->horizontalHeader());
+    QCOMPARE(heading->groups(), (QList<ColumnGroup>{{1, 1, QString()}, {2, 2, QStringLiteral("Kunststoff")}, {4, 1, QString()}}));
+    QCOMPARE(spokenColumnHeading(*m_grid, 1), QStringLiteral("ID"));
+    QCOMPARE(spokenColumnHeading(*m_grid, 3), QStringLiteral("Kunststoff Preis"));
 }
 
 void TestBoundGrid::cellLeftMovesBetweenRecords()

@@ -1,4 +1,5 @@
 #include "common/ui/grid.h"
+#include "common/ui/gridheading.h"
 #include "common/ui/gridmodel.h"
 #include "common/ui/screentoolbar.h"
 #include "common/ui/twips.h"
@@ -9,8 +10,10 @@
 #include "settings/ui/c04benutzerkontenscreen.h"
 
 #include "../testinstallation.h"
-#include "screenbench.h"
 #include "modalanswers.h"
+#include "pdftext.h"
+#include "screenbench.h"
+#include "widgetlookup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -28,13 +34,34 @@ using namespace tarvin::test;
 
 namespace {
 
-constexpr int kHeadings = C04BenutzerkontenScreen::kHeadingRows;
 const QStringList kNames = {"Anna", "Bernd", "Clara", "Dieter", "Erika", "Frieda"};
+
+QString folderName(int folder)
+{
+    return QStringLiteral("QZ_FIRM%1").arg(folder, 2, 10, QChar('0'));
+}
 
 // The grid column of right 0 (R), 1 (W) or 2 (S) of firm folder f.
 int rightColumn(int folder, int right)
 {
     return 3 * folder + 1 + right;
+}
+
+// The names of the text columns and of the folders whose columns a page prints
+// (model columns, from 0).
+QStringList headingsOver(const CellBlock &printed)
+{
+    const auto anyPrinted = [&printed](int first, int last) {
+        return last > printed.firstColumn && first <= printed.lastColumn + 1;
+    };
+    QStringList headings;
+    for (int column = 1; column <= 3; ++column)
+        if (anyPrinted(column, column))
+            headings << QStringLiteral("C04-%1").arg(9 + column);
+    for (int folder = 1; folder <= 10; ++folder)
+        if (anyPrinted(rightColumn(folder, 0), rightColumn(folder, 2)))
+            headings << folderName(folder);
+    return headings;
 }
 
 } // namespace
@@ -59,14 +86,20 @@ private slots:
     void writeFailureKeepsTheScreenOpen();
     void printPreviewWithScreenKeyUserlist();
     void printoutJoinsTheFolderHeadings();
+    void headingsStayInViewWhileScrolling();
+    void printoutHasTheHeadingsOnEveryPage_data();
+    void printoutHasTheHeadingsOnEveryPage();
 
 private:
     C04BenutzerkontenScreen *openScreen();
     GridModel &cells() const { return m_screen->grid()->cells(); }
+    const GridHeading *heading() const { return qobject_cast<const GridHeading *>(m_screen->grid()->horizontalHeader()); }
+    QString headingText(int column) const;
     void clickCell(int row, int column);
     void pressKey(const QString &key);
     UserList readBack();
     QStringList namesInGrid() const;
+    void hundredUsers();
 
     std::unique_ptr<ScreenBench> m_bench;
     C04BenutzerkontenScreen *m_screen = nullptr;
@@ -130,9 +163,24 @@ UserList TestC04BenutzerkontenScreen::readBack()
 QStringList TestC04BenutzerkontenScreen::namesInGrid() const
 {
     QStringList names;
-    for (int row = kHeadings + 1; row <= cells().rows(); ++row)
+    for (int row = 1; row <= cells().rows(); ++row)
         names << cells().text(row, 3);
     return names;
+}
+
+QString TestC04BenutzerkontenScreen::headingText(int column) const
+{
+    return m_screen->grid()->model()->headerData(column - 1, Qt::Horizontal).toString();
+}
+
+// Users "Nutzer-001" .. "Nutzer-100".
+void TestC04BenutzerkontenScreen::hundredUsers()
+{
+    UserList &users = m_bench->session.users;
+    users.UserCount = 100;
+    users.holdUsers(100);
+    for (int i = 1; i <= 100; ++i)
+        users.user(i).UserName = QStringLiteral("Nutzer-%1").arg(i, 3, 10, QChar('0'));
 }
 
 void TestC04BenutzerkontenScreen::headingRowsAndColours()
@@ -141,27 +189,29 @@ void TestC04BenutzerkontenScreen::headingRowsAndColours()
     QCOMPARE(m_screen->windowTitle(), QStringLiteral("C04 | C04-1"));
     QVERIFY(m_screen->subWindow()->isMaximized());
     QCOMPARE(m_bench->menus.calls, QStringList{QStringLiteral("disable")});
-    QCOMPARE(cells().rows(), kHeadings + 5);
+    QCOMPARE(cells().rows(), 5);
     QCOMPARE(cells().columns(), 33);
     Grid *grid = m_screen->grid();
-    QCOMPARE(grid->columnSpan(0, 0), 3);
-    QCOMPARE(cells().text(2, 1), QStringLiteral("C04-10"));
-    QCOMPARE(cells().text(2, 3), QStringLiteral("C04-12"));
+    const QList<ColumnGroup> &groups = heading()->groups();
+    QCOMPARE(groups.size(), 11);
+    QCOMPARE(groups.first(), (ColumnGroup{1, 3, QString()}));
+    QCOMPARE(headingText(1), QStringLiteral("C04-10"));
+    QCOMPARE(headingText(3), QStringLiteral("C04-12"));
     for (int folder = 1; folder <= 10; ++folder) {
-        QCOMPARE(cells().text(1, rightColumn(folder, 0)), QStringLiteral("QZ_FIRM%1").arg(folder, 2, 10, QChar('0')));
-        QCOMPARE(grid->columnSpan(0, rightColumn(folder, 0) - 1), 3);
-        QCOMPARE(cells().text(2, rightColumn(folder, 2)), QStringLiteral("S"));
-        QVERIFY(cells().isLocked(1, rightColumn(folder, 1)));
+        QCOMPARE(groups[folder], (ColumnGroup{rightColumn(folder, 0), 3, folderName(folder)}));
+        QCOMPARE(headingText(rightColumn(folder, 2)), QStringLiteral("S"));
+        QCOMPARE(grid->model()->headerData(rightColumn(folder, 1) - 1, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(),
+                 QColor(224, 224, 224));
     }
     // The folders alternate light blue and light yellow in the editable first row.
-    QCOMPARE(cells().backColour(3, rightColumn(1, 0)), QColor(0xC0, 0xC0, 0xFF));
-    QCOMPARE(cells().backColour(3, rightColumn(2, 2)), QColor(0xFF, 0xFF, 0xC0));
-    QCOMPARE(cells().backColour(3, 1), QColor(Qt::white));
-    QCOMPARE(cells().cellType(3, rightColumn(1, 0)).kind, CellKind::CheckBox);
+    QCOMPARE(cells().backColour(1, rightColumn(1, 0)), QColor(0xC0, 0xC0, 0xFF));
+    QCOMPARE(cells().backColour(1, rightColumn(2, 2)), QColor(0xFF, 0xFF, 0xC0));
+    QCOMPARE(cells().backColour(1, 1), QColor(Qt::white));
+    QCOMPARE(cells().cellType(1, rightColumn(1, 0)).kind, CellKind::CheckBox);
     // Rights 1 of user 1 check R only; rights 3 of user 3 all three boxes.
-    QVERIFY(cells().isChecked(3, rightColumn(1, 0)) && !cells().isChecked(3, rightColumn(1, 1)));
+    QVERIFY(cells().isChecked(1, rightColumn(1, 0)) && !cells().isChecked(1, rightColumn(1, 1)));
     for (int right = 0; right < 3; ++right)
-        QVERIFY(cells().isChecked(5, rightColumn(1, right)));
+        QVERIFY(cells().isChecked(3, rightColumn(1, right)));
     QCOMPARE(grid->font().pointSizeF(), 12.0);
 }
 
@@ -188,7 +238,7 @@ void TestC04BenutzerkontenScreen::rightsAreStoredByTheHighestBox()
 
     openScreen();
     for (const int right : boxes)
-        clickCell(kHeadings + 1, rightColumn(folder, right));
+        clickCell(1, rightColumn(folder, right));
     pressKey(QStringLiteral("up"));
     QCOMPARE(m_bench->startMenus, 1);
 
@@ -199,18 +249,18 @@ void TestC04BenutzerkontenScreen::rightsAreStoredByTheHighestBox()
     m_bench->session.users = list;
     openScreen();
     for (int right = 0; right < 3; ++right)
-        QCOMPARE(cells().isChecked(kHeadings + 1, rightColumn(folder, right)), shownAfterReload[right]);
+        QCOMPARE(cells().isChecked(1, rightColumn(folder, right)), shownAfterReload[right]);
 }
 
 void TestC04BenutzerkontenScreen::multiUserModeUnlocksTheOtherRowsAndSavesAtOnce()
 {
     openScreen();
-    const QModelIndex secondUser = m_screen->grid()->model()->index(kHeadings + 1, 2);
-    QVERIFY(!cells().isLocked(kHeadings + 1, 3));
+    const QModelIndex secondUser = m_screen->grid()->model()->index(1, 2);
+    QVERIFY(!cells().isLocked(1, 3));
     for (int user = 2; user <= 5; ++user) {
-        QVERIFY(cells().isLocked(kHeadings + user, 3));
-        QVERIFY(cells().isLocked(kHeadings + user, rightColumn(7, 1)));
-        QCOMPARE(cells().backColour(kHeadings + user, rightColumn(1, 0)), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(cells().isLocked(user, 3));
+        QVERIFY(cells().isLocked(user, rightColumn(7, 1)));
+        QCOMPARE(cells().backColour(user, rightColumn(1, 0)), QColor(0xC0, 0xC0, 0xC0));
     }
     QVERIFY(!m_screen->grid()->model()->setData(secondUser, QStringLiteral("Bruno"), Qt::EditRole));
     QVERIFY(!QFile::exists(m_bench->root.path(QStringLiteral("QZ_INIT/tarvin_10.cfg"))));
@@ -221,8 +271,8 @@ void TestC04BenutzerkontenScreen::multiUserModeUnlocksTheOtherRowsAndSavesAtOnce
 
     QCOMPARE(readBack().MultiUserMode, VariantValue(qint16(1)));
     for (int user = 2; user <= 5; ++user) {
-        QVERIFY(!cells().isLocked(kHeadings + user, 3));
-        QCOMPARE(cells().backColour(kHeadings + user, 3), QColor(Qt::white));
+        QVERIFY(!cells().isLocked(user, 3));
+        QCOMPARE(cells().backColour(user, 3), QColor(Qt::white));
     }
     QVERIFY(m_screen->grid()->model()->setData(secondUser, QStringLiteral("Bruno"), Qt::EditRole));
     pressKey(QStringLiteral("up"));
@@ -233,7 +283,7 @@ void TestC04BenutzerkontenScreen::deleteUser2Of5AndRestore()
 {
     openScreen();
     Grid *grid = m_screen->grid();
-    grid->setCurrentCell(kHeadings + 2, 3);
+    grid->setCurrentCell(2, 3);
     m_bench->prompter.queue(PromptAnswer::Yes);
     pressKey(QStringLiteral("ds_del"));
 
@@ -245,7 +295,7 @@ void TestC04BenutzerkontenScreen::deleteUser2Of5AndRestore()
     QCOMPARE(question.icon, PromptIcon::Question);
     // Users 3 to 5 move up; row 5 shows the sixth stored user.
     QCOMPARE(namesInGrid(), (QStringList{"Anna", "Clara", "Dieter", "Erika", "Frieda"}));
-    QCOMPARE(cells().text(kHeadings + 2, 1), QStringLiteral("P3"));
+    QCOMPARE(cells().text(2, 1), QStringLiteral("P3"));
     QCOMPARE(m_bench->session.users.UserCount, qint16(5));
     QVERIFY(m_bench->session.users.user(m_bench->session.users.storedUsers()).UserName.isEmpty());
     QVERIFY(!QFile::exists(m_bench->root.path(QStringLiteral("QZ_INIT/tarvin_10.cfg"))));
@@ -256,14 +306,14 @@ void TestC04BenutzerkontenScreen::deleteUser2Of5AndRestore()
     QCOMPARE(m_bench->prompter.asked().size(), 1);
     QCOMPARE(m_bench->prompter.asked().first().text, QStringLiteral("Soll die urspr\u00FCngliche Liste wieder hergestellt werden?"));
     QCOMPARE(namesInGrid(), kNames.mid(0, 5));
-    QCOMPARE(cells().text(kHeadings + 2, 1), QStringLiteral("P2"));
-    QVERIFY(cells().isChecked(kHeadings + 2, rightColumn(1, 1)));
+    QCOMPARE(cells().text(2, 1), QStringLiteral("P2"));
+    QVERIFY(cells().isChecked(2, rightColumn(1, 1)));
 }
 
 void TestC04BenutzerkontenScreen::deleteAnsweredNoChangesNothing()
 {
     openScreen();
-    m_screen->grid()->setCurrentCell(kHeadings + 2, 3);
+    m_screen->grid()->setCurrentCell(2, 3);
     m_bench->prompter.queue(PromptAnswer::No);
     pressKey(QStringLiteral("ds_del"));
     QCOMPARE(m_bench->prompter.asked().size(), 1);
@@ -276,11 +326,11 @@ void TestC04BenutzerkontenScreen::deleteAnsweredNoChangesNothing()
 void TestC04BenutzerkontenScreen::undoWithoutDeletionAsksNothing()
 {
     openScreen();
-    QVERIFY(m_screen->grid()->model()->setData(m_screen->grid()->model()->index(kHeadings, 2),
+    QVERIFY(m_screen->grid()->model()->setData(m_screen->grid()->model()->index(0, 2),
                                                QStringLiteral("Annette"), Qt::EditRole));
     pressKey(QStringLiteral("undo"));
     QVERIFY(m_bench->prompter.asked().isEmpty());
-    QCOMPARE(cells().text(kHeadings + 1, 3), QStringLiteral("Annette"));
+    QCOMPARE(cells().text(1, 3), QStringLiteral("Annette"));
 }
 
 void TestC04BenutzerkontenScreen::countChangeSavesAtOnce()
@@ -292,7 +342,7 @@ void TestC04BenutzerkontenScreen::countChangeSavesAtOnce()
     QCOMPARE(count->currentText(), QStringLiteral("3"));
     QVERIFY(!QFile::exists(m_bench->root.path(QStringLiteral("QZ_INIT/tarvin_10.cfg"))));
     // A name typed into the grid goes with the count into the file.
-    QVERIFY(m_screen->grid()->model()->setData(m_screen->grid()->model()->index(kHeadings, 2),
+    QVERIFY(m_screen->grid()->model()->setData(m_screen->grid()->model()->index(0, 2),
                                                QStringLiteral("Annette"), Qt::EditRole));
 
     count->setCurrentIndex(4);
@@ -306,14 +356,14 @@ void TestC04BenutzerkontenScreen::countChangeSavesAtOnce()
 
     count->setCurrentIndex(1);
     QCOMPARE(readBack().UserCount, qint16(2));
-    QCOMPARE(cells().rows(), kHeadings + 2);
+    QCOMPARE(cells().rows(), 2);
 }
 
 void TestC04BenutzerkontenScreen::upSavesTextsAndOptionsAndReturnsToTheStartMenu()
 {
     m_bench->session.users.UserOption[2] = 1;
     openScreen();
-    QVERIFY(m_screen->grid()->model()->setData(m_screen->grid()->model()->index(kHeadings, 1),
+    QVERIFY(m_screen->grid()->model()->setData(m_screen->grid()->model()->index(0, 1),
                                                QStringLiteral("  AK  "), Qt::EditRole));
     for (QCheckBox *box : m_screen->findChildren<QCheckBox *>()) {
         if (box->text() == QStringLiteral("[x] C04-8")) {
@@ -403,7 +453,7 @@ void TestC04BenutzerkontenScreen::printPreviewWithScreenKeyUserlist()
     QVERIFY(!settings.options.rowHeadings && !settings.options.shadow && settings.options.gridLines);
 }
 
-// The folder names are printed over their three joined columns: no grid line runs
+// The folder names are printed over their three joined columns: no line runs
 // through them, while one runs between the R, W and S below.
 void TestC04BenutzerkontenScreen::printoutJoinsTheFolderHeadings()
 {
@@ -428,20 +478,107 @@ void TestC04BenutzerkontenScreen::printoutJoinsTheFolderHeadings()
     };
     const int left = qRound((720 + twipsOfColumns(3)) / kTwipsPerPixel) + 2;
     const int right = qRound((720 + twipsOfColumns(6)) / kTwipsPerPixel) - 2;
-    const QRgb heading = qRgb(224, 224, 224);
+    const QRgb headingBack = qRgb(224, 224, 224);
     int top = 0;
-    while (top < page.height() && page.pixel((left + right) / 2, top) != heading)
+    while (top < page.height() && page.pixel((left + right) / 2, top) != headingBack)
         ++top;
     QVERIFY(top < page.height());
-    const int rowPixels = qRound(grid->rowHeight(0) * twipsPerPixel / kTwipsPerPixel);
-    const auto gridLinesIn = [&](int y) {
+    const int rowPixels = qRound(heading()->groupRowHeight() * twipsPerPixel / kTwipsPerPixel);
+    const auto headingLinesIn = [&](int y) {
         int lines = 0;
         for (int x = left; x <= right; ++x)
-            lines += page.pixel(x, y) == qRgb(192, 192, 192) ? 1 : 0;
+            lines += page.pixel(x, y) == qRgb(128, 128, 128) ? 1 : 0;
         return lines;
     };
-    QCOMPARE(gridLinesIn(top + 1), 0);
-    QVERIFY(gridLinesIn(top + rowPixels + 2) >= 2);
+    QCOMPARE(headingLinesIn(top + 1), 0);
+    QVERIFY(headingLinesIn(top + rowPixels + 2) >= 2);
+}
+
+// Scrolled to the last user, the grid still shows both heading rows above the
+// users; a screen reader names a right's column with its folder.
+void TestC04BenutzerkontenScreen::headingsStayInViewWhileScrolling()
+{
+    hundredUsers();
+    openScreen();
+    Grid *grid = m_screen->grid();
+    QCOMPARE(cells().rows(), 100);
+    QCOMPARE(cells().text(1, 3), QStringLiteral("Nutzer-001"));
+    grid->scrollToBottom();
+    QVERIFY(grid->rowAt(0) > 0);
+
+    const GridHeading *shown = heading();
+    QVERIFY(shown->isVisible());
+    QVERIFY(shown->groupRowHeight() > 0);
+    QCOMPARE(shown->height(), shown->sizeHint().height());
+    QVERIFY(shown->geometry().bottom() < grid->viewport()->geometry().top());
+    QStringList captions;
+    for (const ColumnGroup &group : shown->groups())
+        captions << group.caption;
+    QCOMPARE(captions.mid(0, 3), (QStringList{QString(), folderName(1), folderName(2)}));
+    QCOMPARE(captions.last(), folderName(10));
+    QCOMPARE(headingText(2), QStringLiteral("C04-11"));
+    QCOMPARE(headingText(rightColumn(10, 0)), QStringLiteral("R"));
+
+    QCOMPARE(spokenColumnHeading(*grid, rightColumn(1, 1)), QStringLiteral("QZ_FIRM01 W"));
+    QCOMPARE(spokenColumnHeading(*grid, 3), QStringLiteral("C04-12"));
+}
+
+void TestC04BenutzerkontenScreen::printoutHasTheHeadingsOnEveryPage_data()
+{
+    QTest::addColumn<int>("gridFontSize");
+    QTest::addColumn<bool>("pagesRunAcross");
+
+    QTest::newRow("every column on each page") << 0 << false;
+    QTest::newRow("the folders over two pages") << 2 << true;
+}
+
+// The printout of the preview (the grid as wide as a landscape page) runs over
+// several pages, and every page begins with both heading rows of its columns:
+// the folder names (a folder the page cuts in its part) and the column names.
+void TestC04BenutzerkontenScreen::printoutHasTheHeadingsOnEveryPage()
+{
+    QFETCH(int, gridFontSize);
+    QFETCH(bool, pagesRunAcross);
+    m_bench->session.state.GridFontSize = gridFontSize;
+    hundredUsers();
+    openScreen();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("userlist.pdf"));
+    bool printed = false;
+    QList<PrintPage> previewPages;
+    ModalAnswers answers({[&](QWidget *modal) {
+        auto *preview = qobject_cast<Preview_Main *>(modal);
+        if (!preview)
+            return false;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        const GridPrinter gridPrinter(*m_screen->grid(), m_screen->printout().settings(), QPageSize(QPageSize::A4));
+        previewPages = gridPrinter.pages();
+        printed = gridPrinter.print(printer, 1);
+        preview->reject();
+        return true;
+    }});
+    pressKey(QStringLiteral("print"));
+    QVERIFY(answers.waitUntilDone());
+    QVERIFY(printed);
+
+    const QStringList pages = pdfPages(pdf);
+    QVERIFY(pages.size() >= 2);
+    QCOMPARE(pages.size(), previewPages.size());
+    QCOMPARE(previewPages.last().cells.firstColumn > 0, pagesRunAcross);
+    const QRegularExpression user(QStringLiteral("Nutzer-\\d{3}"));
+    int users = 0;
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString &page = pages[i];
+        const qsizetype firstUser = page.indexOf(user);
+        users += int(page.count(user));
+        for (const QString &expected : headingsOver(previewPages[i].cells)) {
+            const qsizetype at = page.indexOf(expected);
+            QVERIFY2(at >= 0 && (firstUser < 0 || at < firstUser), qPrintable(expected + QStringLiteral(" on\n") + page));
+        }
+    }
+    QCOMPARE(users, 100);
 }
 
 QTEST_MAIN(TestC04BenutzerkontenScreen)

@@ -1,5 +1,7 @@
 #include "widgetlookup.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QTimer>
 
 namespace tarvin::test {
@@ -11,6 +13,13 @@ QLineEdit *findLineEdit(const QWidget &parent, const QString &name)
             return edit;
     }
     return nullptr;
+}
+
+QString spokenColumnHeading(QAbstractItemView &view, int column)
+{
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(&view)->tableInterface()->cellAt(0, column - 1);
+    const QList<QAccessibleInterface *> headings = cell->tableCellInterface()->columnHeaderCells();
+    return headings.size() == 1 ? headings.first()->text(QAccessible::Name) : QString();
 }
 
 void clickLater(QAbstractButton *button)

@@ -8,6 +8,8 @@
 
 #include <type_traits>
 
+class QAbstractItemView;
+
 namespace tarvin::test {
 
 // The first button (or button of kind Button) below parent with the caption text.
@@ -37,6 +39,10 @@ QStringList textsOf(const QWidget &parent)
 
 // The line edit below parent whose accessible name is name.
 QLineEdit *findLineEdit(const QWidget &parent, const QString &name);
+
+// The name a screen reader gives the heading of the column (from 1) of a table
+// view that has rows.
+QString spokenColumnHeading(QAbstractItemView &view, int column);
 
 // Clicks after the current step has returned, so that a modal dialog the click opens
 // can be answered by ModalAnswers.
