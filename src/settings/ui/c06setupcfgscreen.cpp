@@ -59,7 +59,9 @@ QLineEdit *passwordBox(const QString &name)
 
 C06SetupCfgScreen::C06SetupCfgScreen(Session &session, ScreenHost &host)
     : Screen(QStringLiteral("C06"), session, host),
-      m_copyOfEntry70(session.passwords.Entry[70])
+      m_entry70AtOpen(session.passwords.Entry[70]),
+      m_gridFontSizeAtOpen(session.state.GridFontSize),
+      m_settingsAtOpen(session.moduleSettings)
 {
     setCaption(QStringLiteral("C06: Grundkonfiguration f\u00FCr das Konfigurationsprogramm"));
     setMenuRule(MenuRule::Untouched);
@@ -238,15 +240,21 @@ void C06SetupCfgScreen::accept()
 
 void C06SetupCfgScreen::cancel()
 {
-    session().passwords.Entry[70] = m_copyOfEntry70;
     m_accepted = false;
     leaveTo(QStringLiteral("C01"));
 }
 
 void C06SetupCfgScreen::saveOnLeave()
 {
-    if (!m_accepted)
-        return;
+    if (m_accepted)
+        takeValues();
+    else
+        restoreValuesAtOpen();
+    writeFiles(!m_accepted);
+}
+
+void C06SetupCfgScreen::takeValues()
+{
     Session &s = session();
     const int fontSize = int(std::find_if(m_fontSizes.begin(), m_fontSizes.end(),
                                           [](const QRadioButton *option) { return option->isChecked(); })
@@ -254,8 +262,29 @@ void C06SetupCfgScreen::saveOnLeave()
     s.state.GridFontSize = std::min(fontSize, 2);
     s.moduleSettings.GridFontSize = s.state.GridFontSize;
     s.moduleSettings.PdfProgramPath = m_pathBox->toPlainText().trimmed();
-    reportWriteFailure(WriteConfigModuleSettings(s.state, s.moduleSettings));
-    reportWriteFailure(WritePasswordTable(s.state, TextScrambler(s.installation), s.passwords));
+}
+
+void C06SetupCfgScreen::restoreValuesAtOpen()
+{
+    Session &s = session();
+    s.passwords.Entry[70] = m_entry70AtOpen;
+    s.state.GridFontSize = m_gridFontSizeAtOpen;
+    s.moduleSettings = m_settingsAtOpen;
+}
+
+void C06SetupCfgScreen::writeFiles(bool onlyThoseWritten)
+{
+    Session &s = session();
+    if (!onlyThoseWritten || m_settingsWritten) {
+        if (!reportWriteFailure(WriteConfigModuleSettings(s.state, s.moduleSettings)))
+            return;
+        m_settingsWritten = true;
+    }
+    if (!onlyThoseWritten || m_passwordsWritten) {
+        if (!reportWriteFailure(WritePasswordTable(s.state, TextScrambler(s.installation), s.passwords)))
+            return;
+        m_passwordsWritten = true;
+    }
 }
 
 } // namespace tarvin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screenframe/ui/screen.h"
+#include "settings/configmodulesettings.h"
 
 #include <array>
 
@@ -45,9 +46,19 @@ private:
     void showMessage(const QString &text);
     void accept();
     void cancel();
+    void takeValues();
+    void restoreValuesAtOpen();
+    // Writes the program settings, then the password table, stopping at the first
+    // that fails; only the files an OK wrote during this visit when cancelling.
+    void writeFiles(bool onlyThoseWritten);
 
-    QString m_copyOfEntry70;
+    // As the screen opened: "Abbruch" restores them in memory and in the files.
+    const QString m_entry70AtOpen;
+    const int m_gridFontSizeAtOpen;
+    const ConfigModuleSettings m_settingsAtOpen;
     bool m_accepted = false;
+    bool m_settingsWritten = false;
+    bool m_passwordsWritten = false;
 
     std::array<QRadioButton *, 3> m_fontSizes{};
     QPlainTextEdit *m_pathBox = nullptr;

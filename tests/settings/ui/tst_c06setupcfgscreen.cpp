@@ -45,6 +45,8 @@ private slots:
     void cancelAfterAChangeRestoresThePassword();
     void okWritesSettingsAndPasswordTable();
     void writeFailureKeepsTheScreenOpen();
+    void cancelAfterAFailedOkRestoresMemoryAndFiles_data();
+    void cancelAfterAFailedOkRestoresMemoryAndFiles();
 
 private:
     C06SetupCfgScreen *openScreen();
@@ -285,6 +287,56 @@ void TestC06SetupCfgScreen::writeFailureKeepsTheScreenOpen()
     QCOMPARE(m_bench->prompter.asked().size(), 1);
     QCOMPARE(m_bench->startMenus, 1);
     QVERIFY(QFile::exists(m_bench->root.path(QStringLiteral("QZ_INIT/USER/config.cfi"))));
+}
+
+void TestC06SetupCfgScreen::cancelAfterAFailedOkRestoresMemoryAndFiles_data()
+{
+    QTest::addColumn<QString>("blocked"); // a folder in this file's place
+    QTest::newRow("program settings") << "QZ_INIT/USER/config.cfi";
+    QTest::newRow("password table") << "QZ_INIT/tarvin_01.cfg";
+}
+
+// OK stops at the first file it cannot write; "Abbruch" then gives back what the
+// screen opened with, also in a file the failed OK had written: at the next start
+// only the passwords that opened the program before open it.
+void TestC06SetupCfgScreen::cancelAfterAFailedOkRestoresMemoryAndFiles()
+{
+    QFETCH(QString, blocked);
+    Session &session = m_bench->session;
+    session.moduleSettings.PdfProgramPath = QStringLiteral("/usr/bin/alt");
+    const TextScrambler scrambler(session.installation);
+    QVERIFY(!WriteConfigModuleSettings(session.state, session.moduleSettings));
+    QVERIFY(!WritePasswordTable(session.state, scrambler, session.passwords));
+    const QString settingsFile = QStringLiteral("QZ_INIT/USER/config.cfi");
+    const QString passwordFile = QStringLiteral("QZ_INIT/tarvin_01.cfg");
+    const QByteArray settingsBefore = m_bench->root.readBytes(settingsFile);
+    const QByteArray passwordsBefore = m_bench->root.readBytes(passwordFile);
+    QVERIFY(QFile::remove(m_bench->root.path(blocked)));
+    QVERIFY(QDir().mkpath(m_bench->root.path(blocked)));
+
+    openScreen();
+    typePasswords(TestInstallation::password70(), QStringLiteral("Neu-77"), QStringLiteral("Neu-77"));
+    findButton<QRadioButton>(*m_screen, QStringLiteral("Arial, 8 PT"))->click();
+    m_screen->findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("/opt/pdf"));
+    button(QStringLiteral("ok"))->click();
+    QCOMPARE(m_bench->prompter.asked().size(), 1);
+    QVERIFY(m_screen->isVisible());
+    if (blocked == passwordFile)
+        QVERIFY(m_bench->root.readBytes(settingsFile) != settingsBefore); // the OK wrote it
+    else
+        QCOMPARE(m_bench->root.readBytes(passwordFile), passwordsBefore); // stopped before it
+
+    button(QStringLiteral("cancel"))->click();
+    QCOMPARE(m_bench->prompter.asked().size(), 1);
+    QCOMPARE(m_bench->startMenus, 1);
+    QCOMPARE(session.passwords.Entry[70], TestInstallation::password70());
+    QCOMPARE(session.state.GridFontSize, 2);
+    QCOMPARE(session.moduleSettings.GridFontSize, 2);
+    QCOMPARE(session.moduleSettings.PdfProgramPath, QStringLiteral("/usr/bin/alt"));
+    if (blocked == passwordFile)
+        QCOMPARE(m_bench->root.readBytes(settingsFile), settingsBefore);
+    else
+        QCOMPARE(m_bench->root.readBytes(passwordFile), passwordsBefore);
 }
 
 QTEST_MAIN(TestC06SetupCfgScreen)
