@@ -126,8 +126,7 @@ UserList TestC210SkontoScreen::readUsers() const
     ScriptedPrompter prompter;
     const ReadUserFilesResult result =
         ReadUserFiles(session.state, TextScrambler(session.installation), fresh, prompter);
-    if (!result.problems.isEmpty())
-        qWarning() << ProblemTexts(result.problems);
+    failOnProblems(ProblemTexts(result.problems));
     return fresh;
 }
 

@@ -24,6 +24,15 @@
 
 namespace tarvin::test {
 
+// Reading back what a screen wrote must find nothing wrong: a truncated or damaged
+// write would otherwise pass whenever the value checked lies before the damage.
+inline void failOnProblems(const QStringList &problems)
+{
+    if (!problems.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("reading back: ") + problems.join(QLatin1Char('\n'))), __FILE__,
+                     __LINE__);
+}
+
 // A configuration screen on a copy of the installed data tree (QZ_FIRM01 read, the
 // German texts loaded, German regional settings) in a main window's area, with
 // stand-ins for the start menu and the neighbours named, which record that they
@@ -72,8 +81,7 @@ struct ConfigScreenBench
         CalcConfig fresh;
         ScriptedPrompter prompter;
         const CalcConfigReadResult result = ReadCalcConfig(bench.session.state, fresh, MissingConfigFileQuestion(bench.session.texts), prompter);
-        if (!result.problems.isEmpty())
-            qWarning() << ProblemTexts(result.problems);
+        failOnProblems(ProblemTexts(result.problems));
         return fresh;
     }
 
