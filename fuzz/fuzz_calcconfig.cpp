@@ -1,6 +1,7 @@
 // The input as one of the six configuration files of a firm folder whose other
 // files are missing (the read goes on past them), read and written back as
-// "config rewrite" does, three times.
+// "config rewrite" does, three times. Only the chosen file is rewritten: what the
+// other five write follows from values the input never reaches.
 #include "calcconfig/calcconfig.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "calcconfig/calcconfiglayouts.h"
@@ -9,30 +10,18 @@
 
 using namespace tarvin;
 
-namespace {
-
-QList<QByteArray> rewrite(const QStringList &paths, const QList<QByteArray> &bytes)
-{
-    const QList<CalcConfigFile> &files = CalcConfigFiles();
-    CalcConfig config;
-    StartCalcConfigRead(config);
-    for (qsizetype i = 0; i < files.size(); ++i)
-        ParseCalcConfigFile(files[i], bytes[i], paths[i], config);
-    FinishCalcConfigRead(config);
-    QList<QByteArray> written;
-    for (const CalcConfigFile &file : files)
-        written << file.layout.write(config);
-    return written;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const QStringList paths = fuzz::calcConfigFiles();
     const fuzz::PlacedInput input = fuzz::placeInput(data, size, paths.size());
-    QList<QByteArray> files(paths.size());
-    files[input.choice] = input.bytes;
-    fuzz::checkRewriteIsStable(paths, files, [](const QList<QByteArray> &bytes) { return rewrite(paths, bytes); });
+    const CalcConfigFile &file = CalcConfigFiles()[input.choice];
+    const QString &path = paths[input.choice];
+    fuzz::checkRewriteIsStable({path}, {input.bytes}, [&](const QList<QByteArray> &bytes) {
+        CalcConfig config;
+        StartCalcConfigRead(config);
+        ParseCalcConfigFile(file, bytes.first(), path, config);
+        FinishCalcConfigRead(config);
+        return QList<QByteArray>{file.layout.write(config)};
+    });
     return 0;
 }
