@@ -18,11 +18,6 @@ QString filePath(const ProgramState &state, const CalcConfigFile &file)
     return state.FirmFolderPath + QLatin1String("\\firmdata\\") + file.fileName;
 }
 
-bool isMissing(DataFile::ReadStatus status)
-{
-    return status == DataFile::ReadStatus::FileMissing || status == DataFile::ReadStatus::FolderMissing;
-}
-
 // The question names the firm folder; its last line names the file looked for.
 PromptMessage missingFileMessage(const ProgramState &state, const MissingFileQuestion &question,
                                  const DataFile::ReadResult &data)
@@ -57,7 +52,7 @@ bool readFile(const CalcConfigFile &file, const ProgramState &state, CalcConfig 
     const DataFile::ReadResult data = DataFile::read(filePath(state, file));
     if (!data.ok()) {
         result.problems << data.problem();
-        if (!isMissing(data.status)) {
+        if (!data.missing()) {
             reportUnreadable(prompter, data);
         } else if (prompter.ask(missingFileMessage(state, question, data)) == PromptAnswer::No) {
             result.fallbackRequested = true;

@@ -2,6 +2,7 @@
 
 #include "calcconfig/calcconfigmembers.h"
 #include "clijson.h"
+#include "common/numberform.h"
 
 #include <QJsonArray>
 
@@ -14,7 +15,7 @@ namespace {
 struct JsonOf
 {
     QJsonValue operator()(const double *value) const { return *value; }
-    QJsonValue operator()(const float *value) const { return CliJson::single(*value); }
+    QJsonValue operator()(const float *value) const { return NumberForm::shortestDecimal(*value); }
     QJsonValue operator()(const qint16 *value) const { return int(*value); }
     QJsonValue operator()(const qint32 *value) const { return int(*value); }
     QJsonValue operator()(const QString *value) const { return *value; }

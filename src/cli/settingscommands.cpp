@@ -5,6 +5,7 @@
 #include "clijson.h"
 #include "common/datafile.h"
 #include "common/foldertable.h"
+#include "common/numberform.h"
 #include "settings/configmodulesettings.h"
 #include "settings/installationsettings.h"
 #include "settings/passwordtable.h"
@@ -26,11 +27,9 @@ enum class FileNeed { ExistingFile, FileOrInitialValues };
 bool fileUsable(const CliContext &context, const QString &dataPath, FileNeed need)
 {
     const DataFile::ReadResult data = DataFile::read(dataPath);
-    const bool missing = data.status == DataFile::ReadStatus::FileMissing
-                         || data.status == DataFile::ReadStatus::FolderMissing;
-    if (data.ok() || (missing && need == FileNeed::FileOrInitialValues))
+    if (data.ok() || (data.missing() && need == FileNeed::FileOrInitialValues))
         return true;
-    context.fail(data.nativePath + QStringLiteral(": ") + (missing ? QStringLiteral("file not found") : data.error));
+    context.fail(data.problem().text());
     return false;
 }
 
@@ -97,7 +96,7 @@ int showModuleSettings(CliContext &context)
         {"WindowArrangement", settings.WindowArrangement},
         {"PdfProgramPath", settings.PdfProgramPath},
         {"TabellenLayout", CliJson::array(settings.TabellenLayout, tableLayoutJson)},
-        {"Autowerte", CliJson::array(settings.Autowerte, CliJson::single)},
+        {"Autowerte", CliJson::array(settings.Autowerte, NumberForm::shortestDecimal)},
     });
 }
 

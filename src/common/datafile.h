@@ -23,6 +23,8 @@ struct ReadResult
     QString nativePath; // the full path that was looked for, for messages
     QString error;      // the system's reason when not Ok
     bool ok() const { return status == ReadStatus::Ok; }
+    // Not there at all (the file or a folder on its way), as opposed to unreadable.
+    bool missing() const { return status == ReadStatus::FileMissing || status == ReadStatus::FolderMissing; }
     // Why the file was not read, for the reader's problems.
     FileProblem problem() const { return {nativePath, 0, error}; }
 };

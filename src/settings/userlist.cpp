@@ -12,11 +12,6 @@ constexpr int kTypeMismatchError = 13;
 
 QString olderFile(const ProgramState &state) { return state.DataRoot + QStringLiteral("QZ_INIT\\tarvin_00.cfg"); }
 
-bool isMissing(DataFile::ReadStatus status)
-{
-    return status == DataFile::ReadStatus::FileMissing || status == DataFile::ReadStatus::FolderMissing;
-}
-
 FileProblem notFound(const DataFile::ReadResult &file)
 {
     return {file.nativePath, 0, QStringLiteral("file not found")};
@@ -95,7 +90,7 @@ ReadUserFilesResult convertOlderFile(const ProgramState &state, const TextScramb
                                      const DataFile::ReadResult &current)
 {
     const auto older = DataFile::read(olderFile(state));
-    if (isMissing(older.status)) {
+    if (older.missing()) {
         prompter.inform(QStringLiteral("TARVIN: Hinweis "),
                         QStringLiteral("Benutzerverwaltung nicht korrekt!\n") + current.nativePath,
                         PromptIcon::Warning);
@@ -148,7 +143,7 @@ ReadUserFilesResult ReadUserFiles(const ProgramState &state, const TextScrambler
                                   UserList &list, Prompter &prompter)
 {
     const auto current = DataFile::read(UserFilePath(state));
-    if (isMissing(current.status))
+    if (current.missing())
         return convertOlderFile(state, scrambler, list, prompter, current);
     if (!current.ok())
         return unreadable(current, prompter);

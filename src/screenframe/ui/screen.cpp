@@ -2,6 +2,7 @@
 
 #include "calcconfig/calcconfigfiles.h"
 #include "calcconfig/configgridseparators.h"
+#include "common/prompter.h"
 #include "common/ui/grid.h"
 #include "common/ui/screentoolbar.h"
 #include "common/ui/windowscolour.h"
@@ -10,8 +11,6 @@
 #include "screenframe/ui/opendocument.h"
 #include "screenframe/ui/screenhost.h"
 #include "screenframe/ui/screennavigator.h"
-
-#include "common/prompter.h"
 #include "session/session.h"
 
 #include <QAction>

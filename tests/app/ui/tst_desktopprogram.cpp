@@ -54,6 +54,7 @@ private:
     template<typename Window>
     Window *shown() const;
     void logIn();
+    void openBasicConfiguration(QMdiSubWindow *&screen);
     void saveScreenshot(const QString &name);
 
     std::unique_ptr<TestDataRoot> m_root;
@@ -213,15 +214,24 @@ void TestDesktopProgram::configurationScreenFromTheMenuBar()
     saveScreenshot(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
 }
 
-// C200 saves whenever it closes, also when the program ends around it.
-void TestDesktopProgram::endingTheProgramSavesTheBasicConfiguration()
+// Logged in, through the menu bar to C200.
+void TestDesktopProgram::openBasicConfiguration(QMdiSubWindow *&screen)
 {
     logIn();
     QTest::mouseClick(findButton(*shown<StartMenue>(), QStringLiteral("Menu")), Qt::LeftButton);
     QTRY_VERIFY(!shown<StartMenue>());
     m_program->mainWindow().findChild<QAction *>(QStringLiteral("GrundConfig"))->trigger();
-    QMdiSubWindow *screen = m_program->mainWindow().area().activeSubWindow();
+    screen = m_program->mainWindow().area().activeSubWindow();
     QVERIFY(screen && screen->widget());
+}
+
+// C200 saves whenever it closes, also when the program ends around it.
+void TestDesktopProgram::endingTheProgramSavesTheBasicConfiguration()
+{
+    QMdiSubWindow *screen = nullptr;
+    openBasicConfiguration(screen);
+    if (QTest::currentTestFailed())
+        return;
     auto *grid = screen->widget()->findChild<Grid *>(QStringLiteral("grid1"));
     QVERIFY(grid);
     const QString file3 = QStringLiteral("QZ_FIRM01/firmdata/BRESOL20_CFG_03.cfg");
@@ -245,12 +255,10 @@ void TestDesktopProgram::endingWithValuesThatCannotBeSaved_data()
 void TestDesktopProgram::endingWithValuesThatCannotBeSaved()
 {
     QFETCH(bool, endAnyway);
-    logIn();
-    QTest::mouseClick(findButton(*shown<StartMenue>(), QStringLiteral("Menu")), Qt::LeftButton);
-    QTRY_VERIFY(!shown<StartMenue>());
-    m_program->mainWindow().findChild<QAction *>(QStringLiteral("GrundConfig"))->trigger();
-    QMdiSubWindow *screen = m_program->mainWindow().area().activeSubWindow();
-    QVERIFY(screen && screen->widget());
+    QMdiSubWindow *screen = nullptr;
+    openBasicConfiguration(screen);
+    if (QTest::currentTestFailed())
+        return;
     const QString file1 = m_root->path(QStringLiteral("QZ_FIRM01/firmdata/BRESOL20_CFG_01.cfg"));
     QVERIFY(QFile::remove(file1));
     QVERIFY(QDir().mkpath(file1));
