@@ -132,10 +132,15 @@ public:
     {
         return m_layout.add(valueLine(form, code, path));
     }
-    void repeat(int first, std::function<int(const CalcConfig &)> count,
-                std::function<Line(int index)> line)
+    // The lines first..last hold the members that path names; lines beyond them
+    // are read and dropped.
+    void repeat(int first, int last, std::function<int(const CalcConfig &)> count,
+                const std::function<MemberPath(int index)> &path)
     {
-        m_layout.addRepeat({first, std::move(count), std::move(line)});
+        std::vector<Line> lines;
+        for (int i = first; i <= last; ++i)
+            lines.push_back(valueLine(P, LQ, path(i)));
+        m_layout.addRepeat({std::move(count), std::move(lines), droppedLine()});
     }
 
     const LineLayout<CalcConfig> &layout() const { return m_layout; }
@@ -455,10 +460,8 @@ void fieldTable(LayoutBuilder &b, int k)
         count = std::min<qint16>(count, kLastFieldText);
     };
     b.repeat(
-        0, [k](const CalcConfig &config) { return config.IndividualDialogAnzahl[k] + 1; },
-        [k](int i) {
-            return i <= kLastFieldText ? valueLine(P, LQ, {"IndividualDialogZeile", {i, k}}) : droppedLine();
-        });
+        0, kLastFieldText, [k](const CalcConfig &config) { return config.IndividualDialogAnzahl[k] + 1; },
+        [k](int i) { return MemberPath{"IndividualDialogZeile", {i, k}}; });
 }
 
 void resultTexts(LayoutBuilder &b)
@@ -469,10 +472,8 @@ void resultTexts(LayoutBuilder &b)
         count = std::min<qint16>(count, kLastResultText);
     };
     b.repeat(
-        1, [](const CalcConfig &config) { return int(config.IndividualDialogAnzahl[22]); },
-        [](int i) {
-            return i <= kLastResultText ? valueLine(P, LQ, {"IndividualErgebnisText", {i}}) : droppedLine();
-        });
+        1, kLastResultText, [](const CalcConfig &config) { return int(config.IndividualDialogAnzahl[22]); },
+        [](int i) { return MemberPath{"IndividualErgebnisText", {i}}; });
 }
 
 LineLayout<CalcConfig> file4()

@@ -27,6 +27,8 @@ public:
 
 private:
     void line(QByteArrayView before, const QString &text, QByteArrayView after);
+    // A line of ASCII alone, which is already in the code page and has no break.
+    void asciiLine(QByteArrayView before, QByteArrayView ascii, QByteArrayView after);
 
     QByteArray m_bytes;
 };

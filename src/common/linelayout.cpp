@@ -36,8 +36,10 @@ bool read(LineFileReader &reader, ReadStep step, const std::optional<MemberRef> 
         return reader.readLine(text) && AssignMemberText(*member, text);
     case ReadStep::QuotedLine:
         return reader.readQuotedLine(text) && AssignMemberText(*member, text);
-    case ReadStep::Item:
-        return reader.readItemText(text) && AssignMemberText(*member, text);
+    case ReadStep::Item: {
+        const std::optional<QStringView> item = reader.nextItem();
+        return item && AssignMemberText(*member, *item);
+    }
     }
     return false;
 }

@@ -67,13 +67,13 @@ template<typename Record>
 class LineLayout
 {
 public:
-    // Lines first, first + 1, ... whose number the record gives when the group is
-    // reached: when reading, after the lines before it have been read.
+    // A group of lines whose number the record gives when the group is reached:
+    // when reading, after the lines before it have been read.
     struct Repeat
     {
-        int first = 0;
         std::function<int(const Record &)> count;
-        std::function<LayoutLine<Record>(int index)> line;
+        std::vector<LayoutLine<Record>> lines;
+        LayoutLine<Record> beyond; // every line past those
     };
 
     // The line as added, for setting its hooks; valid until the next line is added.
@@ -131,8 +131,8 @@ private:
             }
             const Repeat &repeat = std::get<Repeat>(entry);
             const int count = repeat.count(record);
-            for (int index = repeat.first; index < repeat.first + count; ++index)
-                visit(repeat.line(index));
+            for (int index = 0; index < count; ++index)
+                visit(size_t(index) < repeat.lines.size() ? repeat.lines[size_t(index)] : repeat.beyond);
         }
     }
 

@@ -17,7 +17,7 @@ bool assignConverted(double value, T *target, Convert convert)
 }
 
 template<typename T, typename Convert>
-bool assignNumber(const QString &text, T *target, Convert convert)
+bool assignNumber(QStringView text, T *target, Convert convert)
 {
     const auto number = NumberForm::parsePrefix(text);
     return number && assignConverted(*number, target, convert);
@@ -45,7 +45,7 @@ struct TextOf
 
 struct AssignFrom
 {
-    const QString &text;
+    QStringView text;
 
     bool operator()(double *target) const { return assignNumber(text, target, asDouble); }
     bool operator()(float *target) const { return assignNumber(text, target, NumberForm::toSingle); }
@@ -55,7 +55,7 @@ struct AssignFrom
     template<typename Text>
     bool operator()(Text *target) const
     {
-        *target = text;
+        *target = text.toString();
         return true;
     }
 };
@@ -123,7 +123,7 @@ ConstMemberRef ConstMember(const MemberRef &member)
 
 QString MemberText(ConstMemberRef member) { return std::visit(TextOf{}, member); }
 
-bool AssignMemberText(MemberRef member, const QString &text)
+bool AssignMemberText(MemberRef member, QStringView text)
 {
     return std::visit(AssignFrom{text}, member);
 }

@@ -46,7 +46,7 @@ QString MemberText(ConstMemberRef member);
 // locale-independent prefix parser, an integer then rounded (halves to even), a
 // text or number-or-text member takes the text. False, and the member unchanged,
 // when the number does not fit the member's type.
-bool AssignMemberText(MemberRef member, const QString &text);
+bool AssignMemberText(MemberRef member, QStringView text);
 
 // How a value typed by an administrator fitted its member.
 enum class ValueFit { Taken, NotANumber, OutOfRange };

@@ -2,28 +2,45 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace tarvin::NumberForm {
 
-QString toInvariant(double value, NumberPrecision precision)
+InvariantDigits invariantDigits(double value, NumberPrecision precision)
 {
-    if (value == 0.0 || !std::isfinite(value))
-        return QStringLiteral("0");
+    InvariantDigits digits;
+    if (value == 0.0 || !std::isfinite(value)) {
+        digits.buffer[0] = '0';
+        digits.size = 1;
+        return digits;
+    }
     // The general form with the given significant digits chooses the exponent
     // form exactly where the calculation program's conversion does.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+    char *buffer = digits.buffer;
+    const auto result = std::to_chars(buffer, buffer + sizeof digits.buffer, value,
                                       std::chars_format::general, int(precision));
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer).toUpper();
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    return text;
+    std::replace(buffer, result.ptr, 'e', 'E');
+    std::string_view text(buffer, size_t(result.ptr - buffer));
+    // "0.5" is written ".5" and "-0.5" "-.5", as the calculation program writes them.
+    if (text.starts_with("0.")) {
+        text.remove_prefix(1);
+    } else if (text.starts_with("-0.")) {
+        buffer[1] = '-';
+        text.remove_prefix(1);
+    }
+    digits.start = text.data() - buffer;
+    digits.size = qsizetype(text.size());
+    return digits;
+}
+
+QString toInvariant(double value, NumberPrecision precision)
+{
+    return QString::fromLatin1(invariantDigits(value, precision).view());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QLocale>
 #include <QString>
 
@@ -16,6 +17,17 @@ namespace NumberForm {
 // The locale-independent form of every file: decimal point, no leading zero
 // before the point (.7, -.5), exponent form outside 15 (or 7) digits (1E+16, 1E-05).
 QString toInvariant(double value, NumberPrecision precision = NumberPrecision::Double);
+
+// The same form in ASCII, held without an allocation, for the writers of bytes.
+struct InvariantDigits
+{
+    char buffer[32];
+    qsizetype start = 0;
+    qsizetype size = 0;
+
+    QByteArrayView view() const { return QByteArrayView(buffer + start, size); }
+};
+InvariantDigits invariantDigits(double value, NumberPrecision precision = NumberPrecision::Double);
 
 // The prefix parser of the line files: blanks anywhere are ignored, then an
 // optional sign, digits with at most one point and an optional exponent; parsing

@@ -46,11 +46,10 @@ LineLayout<Toy> countedLayout()
     LineLayout<Toy> layout;
     layout.add(heading("-- items"));
     layout.add(value(WriteForm::QuotedNumber, ReadStep::Item, [](auto &toy) { return &toy.count; }));
-    layout.addRepeat({1, [](const Toy &toy) { return int(toy.count); }, [](int i) {
-                          return i <= 3 ? value(WriteForm::Text, ReadStep::QuotedLine,
-                                                [i](auto &toy) { return &toy.items[i]; })
-                                        : heading(QString());
-                      }});
+    std::vector<Line> items;
+    for (int i = 1; i <= 3; ++i)
+        items.push_back(value(WriteForm::Text, ReadStep::QuotedLine, [i](auto &toy) { return &toy.items[i]; }));
+    layout.addRepeat({[](const Toy &toy) { return int(toy.count); }, std::move(items), heading(QString())});
     layout.add(value(WriteForm::QuotedNumber, ReadStep::Item, [](auto &toy) { return &toy.after; }));
     return layout;
 }
