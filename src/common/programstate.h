@@ -47,6 +47,15 @@ struct ProgramState
     // table shown and the field-text table that labels it or is edited.
     qint16 TabellenNr = 0;
     qint16 TextBlockNr = 0;
+    // 1 while C300 stands docked below the machine-selection screen C204; 0 again
+    // whenever C300 closes.
+    qint16 EditorDocked = 0;
+    // "C204" while C204 opens C300; C300 reads it once when it opens, empties it and
+    // then shows its reduced toolbar.
+    QString EditorCaller;
+    // The master-data grids' second automatic column-width mode is chosen (shared
+    // by C300 and the machine-cost screen; kept in no file).
+    bool ColumnWidthModeFlag = false;
 
     QString CentredForm;         // "StartMenue" while the start menu is open
     bool StopRequested = false;  // the terms notice was left with STOP
