@@ -2,6 +2,7 @@
 
 #include "common/programstate.h"
 #include "databaseconnection.h"
+#include "pagedtablemodel.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -18,29 +19,6 @@ QString databasePathOf(const ProgramState &state, int tabellenNr)
 }
 
 } // namespace
-
-// A connection to the table's file with the table's schema and the schema's
-// spelling of the catalogue's fields.
-struct DatabaseTable::OpenedTable
-{
-    std::unique_ptr<DatabaseConnection> connection;
-    TableSchema schema;
-    QString table;
-    QString keyField;
-    QString identityField;
-    QString error; // why the table cannot be used
-
-    QString quotedTable() const { return quoted(table, QSqlDriver::TableName); }
-    QString quotedField(const QString &field) const { return quoted(field, QSqlDriver::FieldName); }
-    QString quoted(const QString &name, QSqlDriver::IdentifierType type) const
-    {
-        return connection->database().driver()->escapeIdentifier(name, type);
-    }
-    QString execute(QSqlQuery &query, const QString &sql, const QVariantList &values = {}) const
-    {
-        return connection->execute(query, sql, values);
-    }
-};
 
 DatabaseTable::DatabaseTable(const QString &databasePath, int tabellenNr)
     : m_nativePath(DatabaseConnection::nativePath(databasePath))
@@ -68,34 +46,14 @@ QString DatabaseTable::failure(const QString &reason) const
     return location() + QStringLiteral(": ") + reason;
 }
 
-DatabaseTable::OpenedTable DatabaseTable::open() const
+OpenedTable DatabaseTable::open() const
 {
-    OpenedTable opened;
     if (!m_entry || !m_entry->isTable()) {
-        opened.error = QStringLiteral("the number names no table of the catalogue");
-        return opened;
+        OpenedTable none;
+        none.error = QStringLiteral("the number names no table of the catalogue");
+        return none;
     }
-    opened.table = m_entry->Table;
-    opened.connection = std::make_unique<DatabaseConnection>(m_nativePath);
-    if (!opened.connection->isOpen()) {
-        opened.error = opened.connection->error();
-        return opened;
-    }
-    // The database's own reason when the table cannot be read (no such table, no
-    // database file at all).
-    QSqlQuery probe(opened.connection->database());
-    opened.error = opened.execute(
-        probe, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(opened.quotedTable()));
-    if (!opened.error.isEmpty())
-        return opened;
-    opened.schema = TableSchema(opened.connection->database().record(opened.table));
-    opened.keyField = opened.schema.fieldName(m_entry->KeyField);
-    opened.identityField = opened.schema.fieldName(m_entry->IdentityField);
-    for (const QString &field : {m_entry->KeyField, m_entry->IdentityField}) {
-        if (opened.schema.fieldName(field).isEmpty())
-            opened.error = TableSchema::missingField(field);
-    }
-    return opened;
+    return OpenedTable::open(m_nativePath, *m_entry);
 }
 
 QString DatabaseTable::insert(const OpenedTable &table, const FieldValues &values) const
@@ -273,12 +231,11 @@ TableViewResult DatabaseTable::OpenTableView() const
     OpenedTable table = open();
     if (!table.error.isEmpty())
         return {failure(table.error)};
-    auto view = std::make_unique<TableView>(std::move(table.connection), location(), table.table,
-                                            table.keyField);
-    const QString reason = view->refresh();
+    auto model = std::make_unique<PagedTableModel>(std::move(table), location());
+    const QString reason = model->refresh();
     if (!reason.isEmpty())
         return {reason};
-    return {{}, std::move(view)};
+    return {{}, std::move(model)};
 }
 
 } // namespace tarvin

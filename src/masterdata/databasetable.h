@@ -1,8 +1,9 @@
 #pragma once
 
+#include "masterdata/openedtable.h"
+#include "masterdata/pagedtablemodel.h"
 #include "masterdata/tablecatalogue.h"
 #include "masterdata/tableschema.h"
-#include "masterdata/tableview.h"
 
 #include <QSqlRecord>
 #include <QString>
@@ -34,7 +35,7 @@ struct FindResult
 struct TableViewResult
 {
     QString error;
-    std::unique_ptr<TableView> view{};
+    std::unique_ptr<PagedTableModel> model{};
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -73,12 +74,11 @@ public:
     // Hands every record to visit, first to last, and writes what it returns into that
     // record; one failure writes nothing at all. count = records visited.
     TableResult ForEachRecord(const RecordVisitor &visit) const;
-    // The table for a screen: every record in list order (by the key field).
+    // The table for a screen's grid: every record in list order (by the key field),
+    // read page by page as the grid shows it.
     TableViewResult OpenTableView() const;
 
 private:
-    struct OpenedTable;
-
     OpenedTable open() const;
     QString location() const;
     QString failure(const QString &reason) const;

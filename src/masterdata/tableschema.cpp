@@ -66,8 +66,7 @@ TableSchema::Resolved TableSchema::resolve(const FieldValues &values) const
         }
         const std::optional<QVariant> stored = storedValue(field, value);
         if (!stored) {
-            resolved.error = QStringLiteral("field %1: \"%2\" is not a number")
-                                 .arg(field, value.toString());
+            resolved.error = QStringLiteral("field %1: %2").arg(field, notANumber(value.toString()));
             return resolved;
         }
         const auto same = std::find_if(resolved.fields.begin(), resolved.fields.end(),
@@ -83,6 +82,11 @@ TableSchema::Resolved TableSchema::resolve(const FieldValues &values) const
 QString TableSchema::missingField(const QString &name)
 {
     return QStringLiteral("the table has no field \"%1\"").arg(name);
+}
+
+QString TableSchema::notANumber(const QString &text)
+{
+    return QStringLiteral("\"%1\" is not a number").arg(text);
 }
 
 } // namespace tarvin

@@ -43,12 +43,17 @@ public:
     // text that is no number there is refused, as is a field the table lacks.
     Resolved resolve(const FieldValues &values) const;
 
+    // The value as the database takes it: a text for a number field is read in the
+    // regional form. Empty when value is a text that is no number and field is a
+    // number field.
+    std::optional<QVariant> storedValue(const QString &field, const QVariant &value) const;
+
     // The refusal of a field name that the table lacks.
     static QString missingField(const QString &name);
+    // The refusal of a text for a number field.
+    static QString notANumber(const QString &text);
 
 private:
-    // Empty when value is a text that is no number and field is a number field.
-    std::optional<QVariant> storedValue(const QString &field, const QVariant &value) const;
 
     QSqlRecord m_columns;
 };

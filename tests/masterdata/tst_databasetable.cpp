@@ -2,15 +2,13 @@
 #include "masterdata/databasetable.h"
 
 #include "common/foldertable.h"
-#include "masterdatatestfiles.h"
-#include "testdataroot.h"
+#include "firmdatabases.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlTableModel>
 #include <QtTest>
 
 #include <memory>
@@ -20,9 +18,7 @@ using tarvin::test::TestDataRoot;
 
 namespace {
 
-const QString kNull = QStringLiteral("<null>");
-
-QString text(const QVariant &value) { return value.isNull() ? kNull : value.toString(); }
+const QString kNull = test::FirmDatabases::kNull;
 
 enum class Operation { Find, UpdateCriteria, UpdateValues, Add, ForEach };
 
@@ -37,7 +33,6 @@ class TestDatabaseTable : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -71,12 +66,6 @@ private slots:
     void forEachRecordWithoutChangesWritesNothing();
     void forEachRecordFailureWritesNothing();
 
-    void openTableViewListsInKeyOrder_data();
-    void openTableViewListsInKeyOrder();
-    void tableViewWritesEditsAtOnce();
-    void tableViewRefusesTextInANumberField();
-    void tableViewDeletesTheRecordOfARow();
-    void tableViewFetchesEveryRow();
     void connectionsLiveOnlyAsLongAsTheirOperation();
 
     void missingDatabaseFileIsReportedAndNotCreated_data();
@@ -89,79 +78,26 @@ private slots:
     void fileThatIsNoDatabase();
 
 private:
-    DatabaseTable table(int number) const { return DatabaseTable(m_state, number); }
-    QString nativePath(int number) const;
-    // The values of one field of every record, in the order of the record identity.
-    QStringList column(int number, const QString &field) const;
-    QStringList keys(int number) const;
-    void addKeys(int number, const QStringList &keys) const;
+    DatabaseTable table(int number) const { return m_databases->table(number); }
+    QString nativePath(int number) const { return m_databases->nativePath(number); }
+    QStringList column(int number, const QString &field) const { return m_databases->column(number, field); }
+    QStringList keys(int number) const { return m_databases->keys(number); }
+    void addKeys(int number, const QStringList &keys) const { QVERIFY(m_databases->addKeys(number, keys)); }
 
-    TestDataRoot m_templates; // empty databases of both schemas
-    std::unique_ptr<TestDataRoot> m_root;
-    ProgramState m_state;
+    std::unique_ptr<test::FirmDatabases> m_databases;
 };
-
-void TestDatabaseTable::initTestCase()
-{
-    for (const QString &database : {QStringLiteral("master"), QStringLiteral("projects")}) {
-        const QString error = test::createInstallDatabase(m_templates.path(database), database);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-    }
-}
 
 void TestDatabaseTable::init()
 {
-    m_root = std::make_unique<TestDataRoot>();
-    m_state = ProgramState();
-    m_state.DataRoot = m_root->dataRoot();
-    SelectFirmFolder(m_state);
-    QVERIFY(QDir().mkpath(m_root->path(QStringLiteral("QZ_FIRM01"))));
-    QVERIFY(QFile::copy(m_templates.path(QStringLiteral("master")),
-                        DatabaseConnection::filePath(m_state.MasterDatabase)));
-    QVERIFY(QFile::copy(m_templates.path(QStringLiteral("projects")),
-                        DatabaseConnection::filePath(m_state.ProjectDatabase)));
+    m_databases = std::make_unique<test::FirmDatabases>();
+    QVERIFY2(m_databases->error().isEmpty(), qPrintable(m_databases->error()));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
 void TestDatabaseTable::cleanup()
 {
     QLocale::setDefault(QLocale::c());
-    m_root.reset();
-}
-
-QString TestDatabaseTable::nativePath(int number) const
-{
-    return DatabaseConnection::nativePath(
-        TableCatalogue::databasePath(m_state, TableCatalogue::entry(number)->Database));
-}
-
-QStringList TestDatabaseTable::column(int number, const QString &field) const
-{
-    const CatalogueEntry &entry = *TableCatalogue::entry(number);
-    const DatabaseConnection connection(nativePath(number));
-    QSqlQuery query(connection.database());
-    const QString sql = QStringLiteral("SELECT \"%1\" FROM %2 ORDER BY %3")
-                            .arg(field, entry.Table, entry.IdentityField);
-    if (!connection.execute(query, sql).isEmpty())
-        return {QStringLiteral("<failed>")};
-    QStringList values;
-    while (query.next())
-        values << text(query.value(0));
-    return values;
-}
-
-QStringList TestDatabaseTable::keys(int number) const
-{
-    return column(number, TableCatalogue::entry(number)->KeyField);
-}
-
-void TestDatabaseTable::addKeys(int number, const QStringList &keys) const
-{
-    for (const QString &key : keys) {
-        const TableResult added = table(number).AddRecord(
-            {{TableCatalogue::entry(number)->KeyField, key.isNull() ? QVariant() : QVariant(key)}});
-        QVERIFY2(added.ok(), qPrintable(added.error));
-    }
+    m_databases.reset();
 }
 
 void TestDatabaseTable::ensureOneRecordPutsThePlaceholderIntoAnEmptyTable_data()
@@ -509,100 +445,6 @@ void TestDatabaseTable::forEachRecordFailureWritesNothing()
     QCOMPARE(column(16, QStringLiteral("Zinsen")), QStringList(3, kNull));
 }
 
-void TestDatabaseTable::openTableViewListsInKeyOrder_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QStringList>("added");
-    QTest::addColumn<QStringList>("listed");
-    QTest::addColumn<QString>("lastColumn");
-    QTest::newRow("machines") << 1 << QStringList{QStringLiteral("b"), QStringLiteral("-"), QStringLiteral("a"), QStringLiteral("10")}
-                              << QStringList{QStringLiteral("-"), QStringLiteral("10"), QStringLiteral("a"), QStringLiteral("b")}
-                              << QStringLiteral("K_VOLL_S5");
-    QTest::newRow("machine costs, new record first")
-        << 16 << QStringList{QStringLiteral("200"), QStringLiteral("100"), QString()}
-        << QStringList{kNull, QStringLiteral("100"), QStringLiteral("200")} << QStringLiteral("ID");
-    QTest::newRow("offers") << 14 << QStringList{QStringLiteral("A25-0002"), QStringLiteral("A25-0001")}
-                            << QStringList{QStringLiteral("A25-0001"), QStringLiteral("A25-0002")}
-                            << QStringLiteral("Stueckpreis");
-}
-
-void TestDatabaseTable::openTableViewListsInKeyOrder()
-{
-    QFETCH(int, number);
-    QFETCH(QStringList, added);
-    QFETCH(QStringList, listed);
-    addKeys(number, added);
-    const TableViewResult opened = table(number).OpenTableView();
-    QVERIFY2(opened.ok(), qPrintable(opened.error));
-    const QSqlTableModel *model = opened.view->model();
-    QStringList keysListed;
-    for (int row = 0; row < model->rowCount(); ++row)
-        keysListed << text(model->index(row, 0).data());
-    QCOMPARE(keysListed, listed);
-    QTEST(model->headerData(model->columnCount() - 1, Qt::Horizontal).toString(), "lastColumn");
-}
-
-void TestDatabaseTable::tableViewWritesEditsAtOnce()
-{
-    addKeys(6, {QStringLiteral("K1001")});
-    const TableViewResult opened = table(6).OpenTableView();
-    QVERIFY(opened.ok());
-    QSqlTableModel *model = opened.view->model();
-    const int name = model->fieldIndex(QStringLiteral("Handelsname"));
-    const int price = model->fieldIndex(QStringLiteral("Farbe_Kosten_/kg"));
-    QVERIFY(model->setData(model->index(0, name), QStringLiteral("Moplen HP500N")));
-    QVERIFY(model->setData(model->index(0, price), 4.8));
-
-    const FindResult found = table(6).FindRecord(QStringLiteral("Mat_ID"), QStringLiteral("K1001"));
-    QVERIFY(found.record);
-    QCOMPARE(found.record->value(QStringLiteral("Handelsname")).toString(), QStringLiteral("Moplen HP500N"));
-    QCOMPARE(found.record->value(QStringLiteral("Farbe_Kosten_/kg")).toDouble(), 4.8);
-}
-
-void TestDatabaseTable::tableViewRefusesTextInANumberField()
-{
-    addKeys(6, {QStringLiteral("K1001")});
-    const TableViewResult opened = table(6).OpenTableView();
-    QSqlTableModel *model = opened.view->model();
-    QVERIFY(!model->setData(model->index(0, model->fieldIndex(QStringLiteral("Staffel1"))), QStringLiteral("billig")));
-    QCOMPARE(column(6, QStringLiteral("Staffel1")), QStringList{kNull});
-}
-
-void TestDatabaseTable::tableViewDeletesTheRecordOfARow()
-{
-    addKeys(9, {QStringLiteral("V3"), QStringLiteral("V1"), QStringLiteral("V2")});
-    const TableViewResult opened = table(9).OpenTableView();
-    QVERIFY(opened.ok());
-    QCOMPARE(opened.view->DeleteRecord(1), QString());
-    QCOMPARE(opened.view->model()->rowCount(), 2);
-    QCOMPARE(keys(9), (QStringList{QStringLiteral("V1"), QStringLiteral("V3")}));
-
-    const QString error = opened.view->DeleteRecord(2);
-    QVERIFY2(error.startsWith(nativePath(9) + QStringLiteral(", table Verpackungskosten: ")), qPrintable(error));
-    QCOMPARE(keys(9).size(), 2);
-}
-
-void TestDatabaseTable::tableViewFetchesEveryRow()
-{
-    {
-        const DatabaseConnection connection(nativePath(7));
-        QCOMPARE(connection.inTransaction([&] {
-            QSqlQuery query(connection.database());
-            for (int i = 0; i < 700; ++i) {
-                const QString failed = connection.execute(query, QStringLiteral("INSERT INTO Farben (Farbe_ID) VALUES (?)"),
-                                                          {QStringLiteral("F%1").arg(i, 4, 10, QLatin1Char('0'))});
-                if (!failed.isEmpty())
-                    return failed;
-            }
-            return QString();
-        }), QString());
-    }
-    const TableViewResult opened = table(7).OpenTableView();
-    QVERIFY(opened.ok());
-    QCOMPARE(opened.view->model()->rowCount(), 700);
-    QCOMPARE(opened.view->model()->index(699, 0).data().toString(), QStringLiteral("F0699"));
-}
-
 void TestDatabaseTable::connectionsLiveOnlyAsLongAsTheirOperation()
 {
     const QStringList before = QSqlDatabase::connectionNames();
@@ -648,11 +490,11 @@ void TestDatabaseTable::accessDatabaseIsRefusedAndUnchanged()
     QByteArray jet("\x00\x01\x00\x00Standard Jet DB\x00", 20);
     jet += QByteArray(4076, '\x11');
     QVERIFY(QFile::remove(nativePath(1)));
-    m_root->writeBytes(QStringLiteral("QZ_FIRM01/BRESOLFT_FIRM01.MDB"), jet);
+    m_databases->root().writeBytes(QStringLiteral("QZ_FIRM01/BRESOLFT_FIRM01.MDB"), jet);
     const TableResult result = table(1).EnsureOneRecord();
     QVERIFY(result.error.startsWith(nativePath(1) + QStringLiteral(", table SpritzgiessMaschinen1: ")));
     QVERIFY2(result.error.contains(QStringLiteral("Access database")), qPrintable(result.error));
-    QCOMPARE(m_root->readBytes(QStringLiteral("QZ_FIRM01/BRESOLFT_FIRM01.MDB")), jet);
+    QCOMPARE(m_databases->root().readBytes(QStringLiteral("QZ_FIRM01/BRESOLFT_FIRM01.MDB")), jet);
 }
 
 void TestDatabaseTable::numberWithoutTable_data()
@@ -666,10 +508,10 @@ void TestDatabaseTable::numberWithoutTable_data()
 void TestDatabaseTable::numberWithoutTable()
 {
     QFETCH(int, number);
-    const DatabaseTable none(m_state.MasterDatabase, number);
+    const DatabaseTable none(m_databases->state().MasterDatabase, number);
     QCOMPARE(none.entry(), TableCatalogue::entry(number));
     const QString expected = QStringLiteral("%1, table number %2: the number names no table of the catalogue")
-                                 .arg(DatabaseConnection::nativePath(m_state.MasterDatabase))
+                                 .arg(DatabaseConnection::nativePath(m_databases->state().MasterDatabase))
                                  .arg(number);
     QCOMPARE(none.EnsureOneRecord().error, expected);
     QCOMPARE(none.AddRecord().error, expected);
@@ -688,9 +530,9 @@ void TestDatabaseTable::reservedNumberOfTheFirmFolder()
 
 void TestDatabaseTable::tableMissingInTheDatabase()
 {
-    const DatabaseTable plastics(m_state.ProjectDatabase, 6);
+    const DatabaseTable plastics(m_databases->state().ProjectDatabase, 6);
     const QString error = plastics.EnsureOneRecord().error;
-    QVERIFY2(error.startsWith(DatabaseConnection::nativePath(m_state.ProjectDatabase)
+    QVERIFY2(error.startsWith(DatabaseConnection::nativePath(m_databases->state().ProjectDatabase)
                               + QStringLiteral(", table Kunststoffstammdaten: ")),
              qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("no such table")), qPrintable(error));
@@ -700,11 +542,11 @@ void TestDatabaseTable::fileThatIsNoDatabase()
 {
     const QByteArray bytes("Masch_NR;Bezeichnung\r\n10001;Arburg\r\n");
     QVERIFY(QFile::remove(nativePath(1)));
-    m_root->writeBytes(QStringLiteral("QZ_FIRM01/BRESOLFT_FIRM01.MDB"), bytes);
+    m_databases->root().writeBytes(QStringLiteral("QZ_FIRM01/BRESOLFT_FIRM01.MDB"), bytes);
     const QString error = table(1).AddRecord().error;
     QVERIFY2(error.startsWith(nativePath(1) + QStringLiteral(", table SpritzgiessMaschinen1: ")), qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("not a database")), qPrintable(error));
-    QCOMPARE(m_root->readBytes(QStringLiteral("QZ_FIRM01/BRESOLFT_FIRM01.MDB")), bytes);
+    QCOMPARE(m_databases->root().readBytes(QStringLiteral("QZ_FIRM01/BRESOLFT_FIRM01.MDB")), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseTable)

@@ -1,0 +1,54 @@
+#include "openedtable.h"
+
+#include "databaseconnection.h"
+#include "tablecatalogue.h"
+
+#include <QSqlQuery>
+
+namespace tarvin {
+
+OpenedTable::OpenedTable() = default;
+OpenedTable::OpenedTable(OpenedTable &&) noexcept = default;
+OpenedTable &OpenedTable::operator=(OpenedTable &&) noexcept = default;
+OpenedTable::~OpenedTable() = default;
+
+OpenedTable OpenedTable::open(const QString &nativePath, const CatalogueEntry &entry)
+{
+    OpenedTable opened;
+    opened.table = entry.Table;
+    opened.connection = std::make_unique<DatabaseConnection>(nativePath);
+    if (!opened.connection->isOpen()) {
+        opened.error = opened.connection->error();
+        return opened;
+    }
+    // The database's own reason when the table cannot be read (no such table, no
+    // database file at all).
+    QSqlQuery probe(opened.connection->database());
+    opened.error = opened.execute(probe, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(opened.quotedTable()));
+    if (!opened.error.isEmpty())
+        return opened;
+    opened.schema = TableSchema(opened.connection->database().record(opened.table));
+    opened.keyField = opened.schema.fieldName(entry.KeyField);
+    opened.identityField = opened.schema.fieldName(entry.IdentityField);
+    for (const QString &field : {entry.KeyField, entry.IdentityField}) {
+        if (opened.schema.fieldName(field).isEmpty())
+            opened.error = TableSchema::missingField(field);
+    }
+    return opened;
+}
+
+QString OpenedTable::quotedTable() const { return quoted(table, QSqlDriver::TableName); }
+
+QString OpenedTable::quotedField(const QString &field) const { return quoted(field, QSqlDriver::FieldName); }
+
+QString OpenedTable::quoted(const QString &name, QSqlDriver::IdentifierType type) const
+{
+    return connection->database().driver()->escapeIdentifier(name, type);
+}
+
+QString OpenedTable::execute(QSqlQuery &query, const QString &sql, const QVariantList &values) const
+{
+    return connection->execute(query, sql, values);
+}
+
+} // namespace tarvin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "masterdata/tableschema.h"
+
+#include <QSqlDriver>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+
+class QSqlQuery;
+
+namespace tarvin {
+
+class DatabaseConnection;
+struct CatalogueEntry;
+
+// A table of the catalogue opened in its database file: the connection, the table's
+// own schema and the schema's spelling of the catalogue's key and identity fields.
+// Table and field names go into SQL only quoted, and only from here.
+struct OpenedTable
+{
+    std::unique_ptr<DatabaseConnection> connection;
+    TableSchema schema;
+    QString table;
+    QString keyField;
+    QString identityField;
+    QString error; // why the table cannot be used
+
+    // Opens the table at the native path of its database file; error says why not.
+    static OpenedTable open(const QString &nativePath, const CatalogueEntry &entry);
+
+    OpenedTable();
+    OpenedTable(OpenedTable &&) noexcept;
+    OpenedTable &operator=(OpenedTable &&) noexcept;
+    ~OpenedTable();
+
+    QString quotedTable() const;
+    QString quotedField(const QString &field) const;
+    QString execute(QSqlQuery &query, const QString &sql, const QVariantList &values = {}) const;
+
+private:
+    QString quoted(const QString &name, QSqlDriver::IdentifierType type) const;
+};
+
+} // namespace tarvin
