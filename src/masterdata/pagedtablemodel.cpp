@@ -308,6 +308,8 @@ QString PagedTableModel::writeCell(const QModelIndex &index, const QString &type
     const QString &field = m_fields.at(index.column());
     if (field == m_table.keyField || index.column() == m_identityColumn || !m_filter.isEmpty()) {
         reset();
+        if (index.column() == m_identityColumn)
+            emit recordRenamed(identity);
     } else {
         m_pages.remove(index.row() / kPageRows);
         emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));

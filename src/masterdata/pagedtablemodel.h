@@ -74,6 +74,9 @@ public:
 signals:
     // A cell write the database refused, or rows that could not be read.
     void failed(const QString &message);
+    // A written cell gave a record a new identity (its key); sent after the rows
+    // were read again.
+    void recordRenamed(const QVariant &identity);
 
 private:
     using Row = QVariantList;

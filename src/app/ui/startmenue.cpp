@@ -2,7 +2,7 @@
 
 #include "startform.h"
 
-#include "app/unshownproblems.h"
+#include "session/unshownproblems.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/foldertable.h"
 #include "common/prompter.h"

@@ -4,7 +4,7 @@
 #include "programmanmeldung.h"
 #include "startuphost.h"
 
-#include "app/unshownproblems.h"
+#include "session/unshownproblems.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/datapath.h"
 #include "common/foldertable.h"

@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace tarvin {
@@ -146,8 +147,9 @@ void Screen::keyPressed(const QString &key)
 void Screen::print()
 {
     const ScreenDeclaration::Print &print = m_declaration.print;
-    Grid *grid = findChild<Grid *>(print.grid);
-    grid->finishEditing();
+    QTableView *grid = findChild<QTableView *>(print.grid);
+    if (auto *cells = qobject_cast<Grid *>(grid))
+        cells->finishEditing();
     const ScreenPlacement placement = m_placement;
     const bool widened = print.previewWidthTwips > 0;
     if (widened) {

@@ -1,5 +1,7 @@
 #include "screendeclaration.h"
 
+#include <algorithm>
+
 namespace tarvin {
 
 namespace {
@@ -37,7 +39,9 @@ QList<ToolbarEntry> ScreenDeclaration::toolbarEntries() const
     QList<ToolbarEntry> entries;
     appendGroup(entries, chain);
     appendGroup(entries, ownKeys);
-    if (hasPrintKey())
+    const bool printAmongOwnKeys = std::any_of(ownKeys.begin(), ownKeys.end(),
+                                               [](const ToolbarEntry &entry) { return entry.key == u"print"; });
+    if (hasPrintKey() && !printAmongOwnKeys)
         appendGroup(entries, {ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"), print.toolTip)});
     if (hasHelpKey())
         appendGroup(entries, {ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), help.toolTip)});

@@ -56,6 +56,7 @@ struct ScreenDeclaration
     ChainKey up;
     ChainKey next;
     // Between the chain keys and "print", with separators of their own where needed.
+    // A screen that shows "print" among its own keys names it here (key "print").
     QList<ToolbarEntry> ownKeys;
     Print print;
     Help help;
