@@ -344,14 +344,23 @@ private:
 
 QByteArray withSingleStream(const QString &streamName, const QByteArray &stream)
 {
+    return withSingleStreamInParts(streamName, {stream});
+}
+
+QByteArray withSingleStreamInParts(const QString &streamName, const QList<QByteArray> &streamParts)
+{
     Q_ASSERT(streamName.size() <= 31);
-    const qsizetype streamSize = std::max<qsizetype>(stream.size(), kMiniStreamCutoff);
+    qsizetype written = 0;
+    for (const QByteArray &part : streamParts)
+        written += part.size();
+    const qsizetype streamSize = std::max<qsizetype>(written, kMiniStreamCutoff);
     const Layout layout = layoutFor(streamSize);
     QByteArray file;
     file.reserve(qsizetype(layout.total() + 1) * kSectorSize);
     file += header(layout);
     file.append(kSectorSize - file.size(), '\0');
-    file += stream;
+    for (const QByteArray &part : streamParts)
+        file += part;
     file.append(kSectorSize + qsizetype(layout.streamSectors) * kSectorSize - file.size(), '\0');
     appendEntries(file, fatEntries(layout));
     appendEntries(file, difatEntries(layout));
