@@ -267,6 +267,7 @@ private:
         if (!chain)
             return std::nullopt;
         QByteArray bytes;
+        bytes.reserve(chain->size() * m_sectorSize);
         for (const quint32 sector : *chain) {
             const qsizetype offset = (qsizetype(sector) + 1) * m_sectorSize;
             if (offset >= m_file.size())
@@ -323,14 +324,15 @@ private:
         if (size > quint64(m_file.size()))
             return failure(Status::Damaged, QStringLiteral("stream larger than the file"));
         const quint32 start = entryAt(entry, 0x74);
-        const std::optional<QByteArray> bytes = size < kMiniStreamCutoff && root.size() == kDirectoryEntrySize
-                                                    ? miniStream(start, root)
-                                                    : regularStream(start);
+        std::optional<QByteArray> bytes = size < kMiniStreamCutoff && root.size() == kDirectoryEntrySize
+                                              ? miniStream(start, root)
+                                              : regularStream(start);
         if (!bytes || quint64(bytes->size()) < size)
             return failure(Status::Damaged, QStringLiteral("stream chain broken"));
+        bytes->truncate(qsizetype(size));
         StreamRead result;
         result.status = Status::Ok;
-        result.bytes = bytes->left(qsizetype(size));
+        result.bytes = std::move(*bytes);
         return result;
     }
 
