@@ -267,6 +267,7 @@ private:
         if (!chain)
             return std::nullopt;
         QByteArray bytes;
+        bytes.reserve(chain->size() * m_sectorSize);
         for (const quint32 sector : *chain) {
             const qsizetype offset = (qsizetype(sector) + 1) * m_sectorSize;
             if (offset >= m_file.size())
@@ -323,14 +324,15 @@ private:
         if (size > quint64(m_file.size()))
             return failure(Status::Damaged, QStringLiteral("stream larger than the file"));
         const quint32 start = entryAt(entry, 0x74);
-        const std::optional<QByteArray> bytes = size < kMiniStreamCutoff && root.size() == kDirectoryEntrySize
-                                                    ? miniStream(start, root)
-                                                    : regularStream(start);
+        std::optional<QByteArray> bytes = size < kMiniStreamCutoff && root.size() == kDirectoryEntrySize
+                                              ? miniStream(start, root)
+                                              : regularStream(start);
         if (!bytes || quint64(bytes->size()) < size)
             return failure(Status::Damaged, QStringLiteral("stream chain broken"));
+        bytes->truncate(qsizetype(size));
         StreamRead result;
         result.status = Status::Ok;
-        result.bytes = bytes->left(qsizetype(size));
+        result.bytes = std::move(*bytes);
         return result;
     }
 
@@ -344,14 +346,23 @@ private:
 
 QByteArray withSingleStream(const QString &streamName, const QByteArray &stream)
 {
+    return withSingleStreamInParts(streamName, {stream});
+}
+
+QByteArray withSingleStreamInParts(const QString &streamName, const QList<QByteArray> &streamParts)
+{
     Q_ASSERT(streamName.size() <= 31);
-    const qsizetype streamSize = std::max<qsizetype>(stream.size(), kMiniStreamCutoff);
+    qsizetype written = 0;
+    for (const QByteArray &part : streamParts)
+        written += part.size();
+    const qsizetype streamSize = std::max<qsizetype>(written, kMiniStreamCutoff);
     const Layout layout = layoutFor(streamSize);
     QByteArray file;
     file.reserve(qsizetype(layout.total() + 1) * kSectorSize);
     file += header(layout);
     file.append(kSectorSize - file.size(), '\0');
-    file += stream;
+    for (const QByteArray &part : streamParts)
+        file += part;
     file.append(kSectorSize + qsizetype(layout.streamSectors) * kSectorSize - file.size(), '\0');
     appendEntries(file, fatEntries(layout));
     appendEntries(file, difatEntries(layout));

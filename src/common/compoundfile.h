@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace tarvin::CompoundFile {
@@ -15,6 +16,9 @@ constexpr int kMiniStreamCutoff = 4096;
 // size, so that it lives in regular sectors and the file needs no mini stream.
 // The name has at most 31 characters.
 QByteArray withSingleStream(const QString &streamName, const QByteArray &stream);
+// The same with the stream given as the parts it is made of, one after the other, so
+// that a large stream is copied once, into the file.
+QByteArray withSingleStreamInParts(const QString &streamName, const QList<QByteArray> &streamParts);
 
 struct StreamRead
 {

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <concepts>
+#include <initializer_list>
 
 namespace tarvin::LittleEndian {
 
@@ -20,6 +21,14 @@ void append(QByteArray &bytes, T value)
 inline void append(QByteArray &bytes, double value)
 {
     append(bytes, std::bit_cast<quint64>(value));
+}
+
+inline QByteArray words(std::initializer_list<quint16> values)
+{
+    QByteArray bytes;
+    for (const quint16 value : values)
+        append(bytes, value);
+    return bytes;
 }
 
 } // namespace tarvin::LittleEndian
