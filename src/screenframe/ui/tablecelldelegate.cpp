@@ -12,15 +12,21 @@ void TableCellDelegate::clear()
     m_longTexts.clear();
 }
 
+QString TableCellDelegate::text(const QModelIndex &index, const QLocale &locale) const
+{
+    const QVariant value = index.data();
+    const auto decimals = m_decimals.constFind(index.column());
+    const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong
+                        || value.typeId() == QMetaType::Int;
+    if (decimals != m_decimals.constEnd() && number)
+        return locale.toString(value.toDouble(), 'f', *decimals);
+    return displayText(value, locale);
+}
+
 void TableCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    const auto decimals = m_decimals.constFind(index.column());
-    const QVariant value = index.data();
-    bool isNumber = false;
-    const double number = value.toDouble(&isNumber);
-    if (decimals != m_decimals.constEnd() && isNumber && value.typeId() != QMetaType::QString)
-        option->text = option->locale.toString(number, 'f', *decimals);
+    option->text = text(index, option->locale);
     if (m_longTexts.contains(index.column()))
         option->textElideMode = Qt::ElideRight;
 }

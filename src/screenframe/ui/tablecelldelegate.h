@@ -21,6 +21,9 @@ public:
     void setLongText(int column) { m_longTexts.insert(column); }
     void clear();
 
+    // The text the cell shows.
+    QString text(const QModelIndex &index, const QLocale &locale) const;
+
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 

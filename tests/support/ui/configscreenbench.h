@@ -93,7 +93,7 @@ struct ConfigScreenBench
 
 // Types into the cell as the user does: F2, the old text selected and removed, the
 // new one typed, Return. False when the cell opens no editor or keeps it open.
-[[nodiscard]] inline bool typeIntoCell(Grid &grid, int row, int column, const QString &text)
+[[nodiscard]] inline bool typeIntoCell(QAbstractItemView &grid, int row, int column, const QString &text)
 {
     const QModelIndex cell = grid.model()->index(row - 1, column - 1);
     grid.setCurrentIndex(cell);
