@@ -1,5 +1,10 @@
 #include "clicontext.h"
 
+#include "calcconfig/calcconfigfiles.h"
+#include "common/datafile.h"
+#include "dialogtexts/dialogtextfiles.h"
+#include "dialogtexts/missingfilequestion.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,6 +38,19 @@ void CliContext::warn(const ReadProblems &problems) const
 {
     for (const FileProblem &problem : problems)
         std::fprintf(stderr, "tarvin-cfg: warning: %s\n", qUtf8Printable(problem.text()));
+}
+
+bool CliContext::readCalcConfig()
+{
+    LoadDialogTexts(session.state, session.texts, session.config);
+    const auto result = ReadCalcConfig(session.state, session.config, MissingConfigFileQuestion(session.texts), prompter);
+    warn(result.problems);
+    if (result.fallbackRequested) {
+        fail(QStringLiteral("%1: reading ended at the missing file, as answered")
+                 .arg(DataFile::read(session.state.FirmFolderPath).nativePath));
+        return false;
+    }
+    return true;
 }
 
 } // namespace tarvin

@@ -28,6 +28,10 @@ public:
     int usage(const QString &message) const; // 2
     // Reports what a reader could not read, one line each, and goes on.
     void warn(const ReadProblems &problems) const;
+    // Reads as at login: the texts of the language first (the messages of the reader
+    // and the default field texts), then the six files of the firm folder. False,
+    // with the failure reported, when the reading ended at a missing file as answered.
+    bool readCalcConfig();
 };
 
 struct CliCommand
@@ -44,5 +48,6 @@ struct CliCommand
 QList<CliCommand> settingsCommands();
 QList<CliCommand> configCommands();
 QList<CliCommand> dataTreeCommands();
+QList<CliCommand> masterDataCommands();
 
 } // namespace tarvin

@@ -16,22 +16,6 @@
 namespace tarvin {
 namespace {
 
-// As at login: the texts of the language first (the messages of the reader and
-// the default field texts), then the six files of the firm folder.
-bool readConfig(CliContext &context)
-{
-    Session &session = context.session;
-    LoadDialogTexts(session.state, session.texts, session.config);
-    const auto result = ReadCalcConfig(session.state, session.config, MissingConfigFileQuestion(session.texts), context.prompter);
-    context.warn(result.problems);
-    if (result.fallbackRequested) {
-        context.fail(QStringLiteral("%1: reading ended at the missing file, as answered")
-                         .arg(DataFile::read(session.state.FirmFolderPath).nativePath));
-        return false;
-    }
-    return true;
-}
-
 int writeConfig(CliContext &context)
 {
     Session &session = context.session;
@@ -43,7 +27,7 @@ int writeConfig(CliContext &context)
 
 int showConfig(CliContext &context)
 {
-    if (!readConfig(context))
+    if (!context.readCalcConfig())
         return 1;
     return context.printJson(CalcConfigJson(context.session.config));
 }
@@ -52,7 +36,7 @@ int setConfig(CliContext &context)
 {
     if (context.arguments.isEmpty())
         return context.usage(QStringLiteral("config set takes NAME=VALUE ..."));
-    if (!readConfig(context))
+    if (!context.readCalcConfig())
         return 1;
     // Every assignment is checked before anything is written.
     for (const QString &assignment : context.arguments) {
@@ -67,7 +51,7 @@ int setConfig(CliContext &context)
 
 int rewriteConfig(CliContext &context)
 {
-    if (!readConfig(context))
+    if (!context.readCalcConfig())
         return 1;
     return writeConfig(context);
 }

@@ -30,7 +30,7 @@ const char kUsage[] =
 
 QList<CliCommand> allCommands()
 {
-    return settingsCommands() + configCommands() + dataTreeCommands();
+    return settingsCommands() + configCommands() + dataTreeCommands() + masterDataCommands();
 }
 
 int printUsage(const QString &problem)

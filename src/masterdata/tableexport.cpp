@@ -37,7 +37,7 @@ std::optional<FileFailure> AppendExportLog(const QString &logPath, const QString
 {
     if (!QFileInfo(DataPath::toNative(logPath)).dir().exists())
         return std::nullopt;
-    const QString outcome = result.ok() ? QStringLiteral("%1 records on %2 sheets").arg(result.rows).arg(result.sheets)
+    const QString outcome = result.ok() ? QStringLiteral("records %1, sheets %2").arg(result.rows).arg(result.sheets)
                                         : QStringLiteral("failed: ") + result.error;
     LineFileWriter line;
     line.text(QStringLiteral("%1 %2: %3").arg(time.toString(Qt::ISODate), file, outcome));

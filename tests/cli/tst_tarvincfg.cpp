@@ -1,3 +1,4 @@
+#include "common/excelworkbookreader.h"
 #include "common/windows1252.h"
 
 #include "testdataroot.h"
@@ -37,6 +38,8 @@ private slots:
     void dialogTextsInBothLanguages_data();
     void dialogTextsInBothLanguages();
     void initRefusesNonEmptyFolder();
+    void exportWritesTheEditorsWorkbook();
+    void exportIntoAMissingFolder();
 
 private:
     struct Run
@@ -111,6 +114,10 @@ void TestTarvinCfg::usageErrors_data()
     QTest::newRow("option without value") << QStringList{"--root"};
     QTest::newRow("unknown block") << QStringList{"dialogtexts", "show", "--block", "C999"};
     QTest::newRow("password missing") << QStringList{"passwords", "check"};
+    QTest::newRow("export without file") << QStringList{"export", "--table", "7"};
+    QTest::newRow("export of the reserved table") << QStringList{"export", "--table", "11", "--out", "x.xls"};
+    QTest::newRow("export of the machine costs") << QStringList{"export", "--table", "16", "--out", "x.xls"};
+    QTest::newRow("export of no number") << QStringList{"export", "--table", "Farben", "--out", "x.xls"};
 }
 
 void TestTarvinCfg::usageErrors()
@@ -324,6 +331,32 @@ void TestTarvinCfg::initRefusesNonEmptyFolder()
     QCOMPARE(again.exitCode, 1);
     QVERIFY(again.err.contains("not empty"));
     QVERIFY(treeBytes() == before);
+}
+
+void TestTarvinCfg::exportWritesTheEditorsWorkbook()
+{
+    const QString file = m_root->path(QStringLiteral("Farben.xls"));
+    const Run result = runOnTree({"export", "--table", "7", "--out", file});
+    QVERIFY2(result.exitCode == 0, result.err.constData());
+    const QJsonObject json = result.json();
+    QCOMPARE(json.value("table").toString(), QStringLiteral("Farben"));
+    QCOMPARE(json.value("file").toString(), QDir::toNativeSeparators(file));
+    QCOMPARE(json.value("sheets").toInt(), 1);
+    tarvin::ExcelWorkbookReader reader(file);
+    const tarvin::ExcelWorkbookReader::Rows read = reader.readRows();
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(reader.sheetName(), QStringLiteral("Stammdaten_Farben"));
+    QCOMPARE(read.rows.size(), json.value("rows").toInt() + 1);
+    QVERIFY(json.value("rows").toInt() > 0);
+}
+
+void TestTarvinCfg::exportIntoAMissingFolder()
+{
+    const QString file = m_root->path(QStringLiteral("nowhere/Farben.xls"));
+    const Run result = runOnTree({"export", "--table", "7", "--out", file});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains("does not exist"), result.err.constData());
+    QVERIFY(!QFileInfo::exists(m_root->path(QStringLiteral("nowhere"))));
 }
 
 QTEST_GUILESS_MAIN(TestTarvinCfg)

@@ -6,6 +6,7 @@
 #include "common/ui/twips.h"
 #include "gridoutput/screenprintprofile.h"
 #include "masterdata/databasetable.h"
+#include "masterdata/fieldheadings.h"
 #include "masterdata/pagedtablemodel.h"
 #include "masterdata/tableexport.h"
 #include "screenframe/ui/datacontrol.h"
@@ -234,17 +235,11 @@ void C300StammdatenEingabeScreen::showTable()
 void C300StammdatenEingabeScreen::layOutGrid()
 {
     const ProgramState &state = session().state;
-    const CalcConfig &config = session().config;
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(std::array<qreal, 3>{8, 10, 12}[std::clamp(state.GridFontSize, 0, 2)]);
     m_grid->setFont(font);
     const int textBlock = state.TextBlockNr;
-    QStringList headings;
-    if (textBlock >= 1 && textBlock <= 13) {
-        for (int i = 1; i <= std::min<int>(config.IndividualDialogAnzahl[textBlock], config.IndividualDialogZeile.last); ++i)
-            headings << config.IndividualDialogZeile[i][textBlock];
-    }
-    m_model->setHeadings(headings);
+    m_model->setHeadings(FieldHeadings(session().config, textBlock));
     m_grid->clearColumnForms();
     for (const ColumnForms &forms : kColumnForms) {
         if (forms.textBlockNr != textBlock)
