@@ -41,6 +41,7 @@ private slots:
     void continuationSheetName_data();
     void continuationSheetName();
     void exportOverTwoSheets();
+    void allocationTableBeyondTheHeaderReadByXlrd();
 };
 
 namespace {
@@ -601,6 +602,41 @@ void TestExcelWorkbookWriter::exportOverTwoSheets()
         QCOMPARE(r, sheet == 0 ? ExcelWorkbookWriter::kMaximumRows : kRows);
     }
     QCOMPARE(reader.sheetNames(), QStringList({base, QStringLiteral("Stammdaten_Kunststoffstammdat_2")}));
+}
+
+void TestExcelWorkbookWriter::allocationTableBeyondTheHeaderReadByXlrd()
+{
+    if (!xlrdInstalled())
+        QSKIP("/usr/bin/python3 has no xlrd (Debian package python3-xlrd)");
+    // Some 10 MB: the header's 109 places for allocation table sectors do not suffice.
+    ExcelWorkbookWriter writer(QStringLiteral("Daten"));
+    for (int r = 0; r < 75000; ++r) {
+        if (writer.rowCount() == ExcelWorkbookWriter::kMaximumRows)
+            writer.addSheet(QStringLiteral("Daten_2"));
+        writer.appendRow({QStringLiteral("Z%1").arg(r % 7), r, r + 0.5, r * 2, r * 3, r * 4, r * 5, r * 6});
+    }
+    TestDataRoot root;
+    QCOMPARE(writeBook(root, writer), QString());
+    QFile file(root.path(QStringLiteral("export/book.xls")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(qFromLittleEndian<quint32>(file.read(512).constData() + 0x48) > 0); // DIFAT sectors
+
+    QString error;
+    const QJsonArray read = xlrdSheets(file.fileName(), {QStringLiteral("--rows"), QStringLiteral("1")}, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(read.size(), 2);
+    const QList<int> firstRows{0, ExcelWorkbookWriter::kMaximumRows};
+    const QList<int> rowCounts{ExcelWorkbookWriter::kMaximumRows, 75000 - ExcelWorkbookWriter::kMaximumRows};
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject sheet = read[i].toObject();
+        QCOMPARE(sheet.value(QLatin1String("name")).toString(), i == 0 ? QStringLiteral("Daten") : QStringLiteral("Daten_2"));
+        QCOMPARE(sheet.value(QLatin1String("rows")).toInt(), rowCounts[i]);
+        QCOMPARE(sheet.value(QLatin1String("columns")).toInt(), 8);
+        const QJsonArray first = sheet.value(QLatin1String("cells")).toArray().first().toArray();
+        const int r = firstRows[i];
+        QCOMPARE(first.first().toString(), QStringLiteral("Z%1").arg(r % 7));
+        QCOMPARE(first.last().toDouble(), r * 6.0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestExcelWorkbookWriter)
