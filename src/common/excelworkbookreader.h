@@ -8,13 +8,14 @@
 
 namespace tarvin {
 
-// Reads a worksheet of an Excel 97 workbook (.xls), the first unless another is
-// chosen, as cell texts: texts as they stand, numbers in the locale-independent form (12.5, 3, -.5, 1E+16), dates and times
-// as YYYY-MM-DD, YYYY-MM-DD HH:MM:SS or HH:MM:SS, empty cells as empty texts.
-// The cells come from FreeXL. The workbook is checked first, and what FreeXL would
-// crash on or misread is refused with the reason instead: damage, formulas in the
-// worksheet read (FreeXL gives them as empty cells), texts that run on over more than two
-// records of the shared string table (beyond 8223 one-byte or 4111 other characters).
+// Reads a worksheet of an Excel 97 workbook (.xls), the first unless another is chosen,
+// as cell texts: texts as they stand, numbers in the locale-independent form (12.5, 3,
+// -.5, 1E+16), dates and times as YYYY-MM-DD, YYYY-MM-DD HH:MM:SS or HH:MM:SS, empty
+// cells as empty texts. The cells come from FreeXL. The workbook is checked first, and
+// what FreeXL would crash on or misread is refused with the reason instead: damage,
+// formulas in the worksheet read (FreeXL gives them as empty cells), texts that run on
+// over more than two records of the shared string table (beyond 8223 one-byte or 4111
+// other characters).
 class ExcelWorkbookReader
 {
 public:

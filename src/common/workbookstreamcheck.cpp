@@ -363,7 +363,8 @@ private:
         const auto formula = m_firstFormulas.constFind(m_sheetOffsets.value(sheet, quint32(-1)));
         if (formula == m_firstFormulas.constEnd())
             return;
-        const QString name = sheet == 0 ? QStringLiteral("the first worksheet") : QStringLiteral("worksheet %1").arg(sheet + 1);
+        const QString name
+            = sheet == 0 ? QStringLiteral("the first worksheet") : QStringLiteral("worksheet %1").arg(sheet + 1);
         unreadable(QStringLiteral("%1 holds formulas (the first in row %2, column %3), whose results FreeXL cannot "
                                   "read; save the sheet with values instead of formulas")
                        .arg(name).arg(formula->first + 1).arg(formula->second + 1));

@@ -238,19 +238,21 @@ void TestExcelWorkbookFile::sheetsInTheStream()
     const QStringList names{"Erstes", "Leer", "Drittes"};
     const QList<QList<quint32>> dimensions{{1, 3, 1, 4}, {0, 0, 0, 0}, {0, 1, 0, 1}};
     QList<Record> sheets;
-    std::copy_if(list.begin(), list.end(), std::back_inserter(sheets), [](const Record &r) { return r.type == 0x0085; });
+    std::copy_if(list.begin(), list.end(), std::back_inserter(sheets),
+                 [](const Record &r) { return r.type == 0x0085; });
     QCOMPARE(sheets.size(), names.size());
     for (int i = 0; i < sheets.size(); ++i) {
         QCOMPARE(QString::fromLatin1(sheets[i].data.mid(8)), names[i]);
         const quint32 offset = u32(sheets[i].data, 0);
-        auto record = std::find_if(list.begin(), list.end(), [offset](const Record &r) { return r.offset == offset; });
+        auto record = std::find_if(list.begin(), list.end(),
+                                   [offset](const Record &r) { return r.offset == offset; });
         QVERIFY(record != list.end());
         QCOMPARE(record->type, quint16(0x0809));
         QCOMPARE(u16(record->data, 2), quint16(0x0010)); // worksheet
         ++record;
         QCOMPARE(record->type, quint16(0x0200));
-        QCOMPARE(QList<quint32>({u32(record->data, 0), u32(record->data, 4), u16(record->data, 8), u16(record->data, 10)}),
-                 dimensions[i]);
+        const QByteArray &used = record->data;
+        QCOMPARE(QList<quint32>({u32(used, 0), u32(used, 4), u16(used, 8), u16(used, 10)}), dimensions[i]);
         while (record->type != 0x023E)
             ++record;
         // Only the first sheet is selected and shown.

@@ -161,6 +161,20 @@ ReadBack readFile(const TestDataRoot &root, const QByteArray &bytes)
             ExcelWorkbookReader(path).readRows()};
 }
 
+// Writes the workbook as QZ_MATDAT\artlist.xls below the root; its path in the suite's form.
+QString writeArtlist(const TestDataRoot &root, const QByteArray &bytes)
+{
+    root.writeBytes(QStringLiteral("QZ_MATDAT/artlist.xls"), bytes);
+    return root.dataRoot() + QStringLiteral("QZ_MATDAT\\artlist.xls");
+}
+
+// An error about that file.
+QString artlistError(const TestDataRoot &root, const QString &reason)
+{
+    return QDir::toNativeSeparators(root.path(QStringLiteral("QZ_MATDAT/artlist.xls"))) + QLatin1String(": ")
+           + reason;
+}
+
 } // namespace
 
 void TestExcelWorkbookReader::missingFile_data()
@@ -274,8 +288,8 @@ void TestExcelWorkbookReader::recordsOfOtherWriters()
 void TestExcelWorkbookReader::formulasRefused()
 {
     TestDataRoot root;
-    const ReadBack read = readFile(root, CompoundFile::withSingleStream(
-                                             QStringLiteral("Workbook"), workbookStream({{0x0006, formulaCell(1, 2)}})));
+    const QByteArray stream = workbookStream({{0x0006, formulaCell(1, 2)}});
+    const ReadBack read = readFile(root, CompoundFile::withSingleStream(QStringLiteral("Workbook"), stream));
     QCOMPARE(read.rows.error, read.path + QStringLiteral(": the first worksheet holds formulas (the first in row 2, "
                                                          "column 3), whose results FreeXL cannot read; save the sheet "
                                                          "with values instead of formulas"));
@@ -412,8 +426,7 @@ void TestExcelWorkbookReader::chosenSheet()
     QFETCH(QString, name);
     QFETCH(QList<QStringList>, rows);
     TestDataRoot root;
-    root.writeBytes(QStringLiteral("QZ_MATDAT/artlist.xls"), threeSheetWorkbook());
-    ExcelWorkbookReader reader(root.dataRoot() + QStringLiteral("QZ_MATDAT\\artlist.xls"));
+    ExcelWorkbookReader reader(writeArtlist(root, threeSheetWorkbook()));
     const auto read = reader.readRows(sheet);
     QVERIFY2(read.ok(), qPrintable(read.error));
     QCOMPARE(read.rows, rows);
@@ -435,12 +448,10 @@ void TestExcelWorkbookReader::noSuchSheet()
     QFETCH(int, sheet);
     QFETCH(QString, reason);
     TestDataRoot root;
-    root.writeBytes(QStringLiteral("QZ_MATDAT/artlist.xls"), threeSheetWorkbook());
-    ExcelWorkbookReader reader(root.dataRoot() + QStringLiteral("QZ_MATDAT\\artlist.xls"));
+    ExcelWorkbookReader reader(writeArtlist(root, threeSheetWorkbook()));
     int calls = 0;
     const QString error = reader.forEachRow([&calls](int, const QStringList &) { return ++calls > 0; }, sheet);
-    QCOMPARE(error, QDir::toNativeSeparators(root.path(QStringLiteral("QZ_MATDAT/artlist.xls"))) + QStringLiteral(": ")
-                        + reason);
+    QCOMPARE(error, artlistError(root, reason));
     QCOMPARE(calls, 0);
     QCOMPARE(reader.sheetName(), QString());
     // The workbook itself was opened: its sheets are known.
@@ -459,8 +470,8 @@ void TestExcelWorkbookReader::formulasOnlyInTheSheetRead()
     formula.appendRecord(0x0006, formulaCell(0, 1));
     stream.insert(recordOffset(stream, 0x000A, 2), formula.bytes());
     TestDataRoot root;
-    root.writeBytes(QStringLiteral("QZ_MATDAT/artlist.xls"), CompoundFile::withSingleStream(QStringLiteral("Workbook"), stream));
-    ExcelWorkbookReader reader(root.dataRoot() + QStringLiteral("QZ_MATDAT\\artlist.xls"));
+    const QByteArray file = CompoundFile::withSingleStream(QStringLiteral("Workbook"), stream);
+    ExcelWorkbookReader reader(writeArtlist(root, file));
 
     QCOMPARE(reader.readSheetNames(), QString());
     QCOMPARE(reader.sheetNames(), QStringList({"Werte", "Formeln"}));
@@ -468,9 +479,9 @@ void TestExcelWorkbookReader::formulasOnlyInTheSheetRead()
     QVERIFY2(first.ok(), qPrintable(first.error));
     QCOMPARE(first.rows, QList<QStringList>({{"1", "2"}}));
     QCOMPARE(reader.readRows(1).error,
-             QDir::toNativeSeparators(root.path(QStringLiteral("QZ_MATDAT/artlist.xls")))
-                 + QStringLiteral(": worksheet 2 holds formulas (the first in row 1, column 2), whose results FreeXL "
-                                  "cannot read; save the sheet with values instead of formulas"));
+             artlistError(root, QStringLiteral("worksheet 2 holds formulas (the first in row 1, column 2), whose "
+                                               "results FreeXL cannot read; save the sheet with values instead of "
+                                               "formulas")));
 }
 
 void TestExcelWorkbookReader::sheetNamesOfUnreadableFiles_data()
@@ -484,7 +495,8 @@ void TestExcelWorkbookReader::sheetNamesOfUnreadableFiles_data()
     QTest::newRow("sheet offset into nothing")
         << CompoundFile::withSingleStream(QStringLiteral("Workbook"), stream)
         << "a worksheet starts at byte 12345, where no worksheet is";
-    QTest::newRow("cut short") << threeSheetWorkbook().left(1000) << "damaged Excel workbook: FAT sector 8 outside the file";
+    QTest::newRow("cut short") << threeSheetWorkbook().left(1000)
+                               << "damaged Excel workbook: FAT sector 8 outside the file";
 }
 
 void TestExcelWorkbookReader::sheetNamesOfUnreadableFiles()
@@ -492,10 +504,8 @@ void TestExcelWorkbookReader::sheetNamesOfUnreadableFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     TestDataRoot root;
-    root.writeBytes(QStringLiteral("QZ_MATDAT/artlist.xls"), bytes);
-    ExcelWorkbookReader reader(root.dataRoot() + QStringLiteral("QZ_MATDAT\\artlist.xls"));
-    QCOMPARE(reader.readSheetNames(),
-             QDir::toNativeSeparators(root.path(QStringLiteral("QZ_MATDAT/artlist.xls"))) + QStringLiteral(": ") + reason);
+    ExcelWorkbookReader reader(writeArtlist(root, bytes));
+    QCOMPARE(reader.readSheetNames(), artlistError(root, reason));
     QVERIFY(reader.sheetNames().isEmpty());
 }
 

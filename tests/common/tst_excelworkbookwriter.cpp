@@ -104,7 +104,8 @@ bool xlrdInstalled()
 QJsonArray xlrdSheets(const QString &nativePath, const QStringList &options, QString &error)
 {
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(XLSDUMP_SCRIPT), nativePath} + options);
+    const QStringList arguments = QStringList{QStringLiteral(XLSDUMP_SCRIPT), nativePath} + options;
+    python.start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!python.waitForFinished(300000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
         error = QString::fromUtf8(python.readAllStandardError()) + python.errorString();
         return {};
@@ -123,14 +124,18 @@ QString xlrdCell(const QJsonValue &value)
         return QStringLiteral("text ") + value.toString();
     if (value.isDouble())
         return QStringLiteral("number ") + QString::number(value.toDouble(), 'g', 17);
-    return value.isNull() ? QStringLiteral("empty") : QStringLiteral("other ") + QJsonDocument(QJsonArray{value}).toJson();
+    if (value.isNull())
+        return QStringLiteral("empty");
+    return QStringLiteral("other ") + QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson());
 }
 
 QString xlrdCell(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString)
         return value.toString().isEmpty() ? QStringLiteral("empty") : QStringLiteral("text ") + value.toString();
-    return value.isNull() ? QStringLiteral("empty") : QStringLiteral("number ") + QString::number(value.toDouble(), 'g', 17);
+    if (value.isNull())
+        return QStringLiteral("empty");
+    return QStringLiteral("number ") + QString::number(value.toDouble(), 'g', 17);
 }
 
 enum class Fault { None, FullSheet, OneRowTooMany, TooManyCells, TooLongText };
@@ -462,7 +467,8 @@ void TestExcelWorkbookWriter::refusedRowOrSheet_data()
         << "worksheet \"Daten_2\": row 4 has 257 cells; an Excel 97 worksheet holds at most 256 columns";
     QTest::newRow("long text on the third sheet")
         << QStringList{"Daten", "Preise", "Kosten"} << 2 << Fault::TooLongText << QList<int>{3, 3, 3}
-        << "worksheet \"Kosten\": the text in row 4, column 2 has 32768 characters; an Excel 97 cell holds at most 32767";
+        << "worksheet \"Kosten\": the text in row 4, column 2 has 32768 characters; "
+           "an Excel 97 cell holds at most 32767";
     QTest::newRow("one sheet is not named")
         << QStringList{"Daten"} << 0 << Fault::TooManyCells << QList<int>{3}
         << "row 4 has 257 cells; an Excel 97 worksheet holds at most 256 columns";
@@ -507,8 +513,8 @@ void TestExcelWorkbookWriter::refusedRowOrSheet()
     const QString failure = writeBook(root, writer);
     if (!error.isEmpty()) {
         QVERIFY(result.bytes.isEmpty());
-        QCOMPARE(failure, QDir::toNativeSeparators(root.path(QStringLiteral("export/book.xls"))) + QStringLiteral(": ")
-                              + error);
+        const QString nativePath = QDir::toNativeSeparators(root.path(QStringLiteral("export/book.xls")));
+        QCOMPARE(failure, nativePath + QStringLiteral(": ") + error);
         QVERIFY(!QFileInfo::exists(root.path(QStringLiteral("export/book.xls"))));
         return;
     }
@@ -609,10 +615,11 @@ void TestExcelWorkbookWriter::allocationTableBeyondTheHeaderReadByXlrd()
     if (!xlrdInstalled())
         QSKIP("/usr/bin/python3 has no xlrd (Debian package python3-xlrd)");
     // Some 10 MB: the header's 109 places for allocation table sectors do not suffice.
-    ExcelWorkbookWriter writer(QStringLiteral("Daten"));
+    const QStringList names{"Daten", "Daten_2"};
+    ExcelWorkbookWriter writer(names[0]);
     for (int r = 0; r < 75000; ++r) {
         if (writer.rowCount() == ExcelWorkbookWriter::kMaximumRows)
-            writer.addSheet(QStringLiteral("Daten_2"));
+            writer.addSheet(names[1]);
         writer.appendRow({QStringLiteral("Z%1").arg(r % 7), r, r + 0.5, r * 2, r * 3, r * 4, r * 5, r * 6});
     }
     TestDataRoot root;
@@ -629,7 +636,7 @@ void TestExcelWorkbookWriter::allocationTableBeyondTheHeaderReadByXlrd()
     const QList<int> rowCounts{ExcelWorkbookWriter::kMaximumRows, 75000 - ExcelWorkbookWriter::kMaximumRows};
     for (int i = 0; i < 2; ++i) {
         const QJsonObject sheet = read[i].toObject();
-        QCOMPARE(sheet.value(QLatin1String("name")).toString(), i == 0 ? QStringLiteral("Daten") : QStringLiteral("Daten_2"));
+        QCOMPARE(sheet.value(QLatin1String("name")).toString(), names[i]);
         QCOMPARE(sheet.value(QLatin1String("rows")).toInt(), rowCounts[i]);
         QCOMPARE(sheet.value(QLatin1String("columns")).toInt(), 8);
         const QJsonArray first = sheet.value(QLatin1String("cells")).toArray().first().toArray();
