@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libqt6svg6
   qt6-qpa-plugins libgl-dev
   libfreexl-dev
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils python3-xlrd
   clang libclang-rt-14-dev  # the sanitizer build and libFuzzer (scripts/fuzz.sh)
 )
 

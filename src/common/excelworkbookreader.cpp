@@ -11,6 +11,7 @@
 
 #include <freexl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tarvin {
@@ -60,7 +61,7 @@ QString cellText(const FreeXL_CellValue &cell)
 }
 
 // FreeXL crashes or misreads on some damage, so the file is checked before it sees it.
-QString checkBeforeOpening(const QString &dataPath)
+QString checkBeforeOpening(const QString &dataPath, std::optional<int> sheetToRead)
 {
     const DataFile::ReadResult file = DataFile::read(dataPath);
     if (!file.ok())
@@ -74,7 +75,7 @@ QString checkBeforeOpening(const QString &dataPath)
     default:
         return kNotExcel97;
     }
-    const WorkbookStreamCheck::Result check = WorkbookStreamCheck::check(stream.bytes);
+    const WorkbookStreamCheck::Result check = WorkbookStreamCheck::check(stream.bytes, sheetToRead);
     switch (check.verdict) {
     case WorkbookStreamCheck::Verdict::Sound:
         return {};
@@ -87,8 +88,8 @@ QString checkBeforeOpening(const QString &dataPath)
     }
 }
 
-// The workbook opened on its first worksheet, or the reason it cannot be.
-QString openFirstSheet(const QString &nativePath, Workbook &workbook, QString &sheetName)
+// The workbook opened, with the names of its worksheets, or the reason it cannot be.
+QString openNamed(const QString &nativePath, Workbook &workbook, QStringList &sheetNames)
 {
     const void *handle = nullptr;
     const int opened = freexl_open(QFile::encodeName(nativePath).constData(), &handle);
@@ -98,15 +99,35 @@ QString openFirstSheet(const QString &nativePath, Workbook &workbook, QString &s
     unsigned int sheets = 0;
     if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0)
         return QStringLiteral("the workbook holds no worksheet");
-    const int selected = freexl_select_active_worksheet(handle, 0);
-    if (selected != FREEXL_OK)
-        return openError(selected);
-    const char *name = nullptr;
-    const int named = freexl_get_worksheet_name(handle, 0, &name);
-    if (named != FREEXL_OK)
-        return openError(named);
-    sheetName = QString::fromUtf8(name);
+    // FreeXL numbers the worksheets in 16 bits.
+    for (unsigned int i = 0; i < std::min(sheets, 0x10000u); ++i) {
+        const char *name = nullptr;
+        const int named = freexl_get_worksheet_name(handle, quint16(i), &name);
+        if (named != FREEXL_OK)
+            return openError(named);
+        sheetNames.append(QString::fromUtf8(name));
+    }
     return {};
+}
+
+QString selectSheet(const void *handle, int sheet, qsizetype sheets)
+{
+    if (sheet < 0 || sheet >= sheets)
+        return QStringLiteral("there is no worksheet %1; the workbook holds %2").arg(sheet + 1).arg(sheets);
+    const int selected = freexl_select_active_worksheet(handle, quint16(sheet));
+    return selected == FREEXL_OK ? QString() : openError(selected);
+}
+
+// The workbook checked and opened, with the names of its worksheets and the sheet to
+// be read selected; or the reason it cannot be.
+QString openWorkbook(const QString &dataPath, std::optional<int> sheet, Workbook &workbook, QStringList &sheetNames)
+{
+    QString error = checkBeforeOpening(dataPath, sheet);
+    if (error.isEmpty())
+        error = openNamed(DataPath::toNative(dataPath), workbook, sheetNames);
+    if (error.isEmpty() && sheet)
+        error = selectSheet(workbook.get(), *sheet, sheetNames.size());
+    return error;
 }
 
 QString readCells(const void *handle, const ExcelWorkbookReader::RowHandler &handler)
@@ -137,25 +158,39 @@ QString readCells(const void *handle, const ExcelWorkbookReader::RowHandler &han
 
 ExcelWorkbookReader::ExcelWorkbookReader(const QString &dataPath) : m_dataPath(dataPath) {}
 
-QString ExcelWorkbookReader::forEachRow(const RowHandler &handler)
+QString ExcelWorkbookReader::forEachRow(const RowHandler &handler, int sheet)
 {
+    m_sheetNames.clear();
     m_sheetName.clear();
     Workbook workbook;
-    QString error = checkBeforeOpening(m_dataPath);
-    if (error.isEmpty())
-        error = openFirstSheet(DataPath::toNative(m_dataPath), workbook, m_sheetName);
-    if (error.isEmpty())
+    QString error = openWorkbook(m_dataPath, sheet, workbook, m_sheetNames);
+    if (error.isEmpty()) {
+        m_sheetName = m_sheetNames[sheet];
         error = readCells(workbook.get(), handler);
+    }
+    return failureText(error);
+}
+
+QString ExcelWorkbookReader::readSheetNames()
+{
+    m_sheetNames.clear();
+    m_sheetName.clear();
+    Workbook workbook;
+    return failureText(openWorkbook(m_dataPath, std::nullopt, workbook, m_sheetNames));
+}
+
+QString ExcelWorkbookReader::failureText(const QString &error) const
+{
     return error.isEmpty() ? error : FileFailure::at(m_dataPath, error).text();
 }
 
-ExcelWorkbookReader::Rows ExcelWorkbookReader::readRows()
+ExcelWorkbookReader::Rows ExcelWorkbookReader::readRows(int sheet)
 {
     Rows result;
     result.error = forEachRow([&result](int, const QStringList &cells) {
         result.rows.append(cells);
         return true;
-    });
+    }, sheet);
     if (!result.ok())
         result.rows.clear();
     return result;

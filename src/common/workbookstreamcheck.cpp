@@ -128,7 +128,7 @@ private:
 class Checker
 {
 public:
-    explicit Checker(QByteArrayView stream) : m_stream(stream) {}
+    Checker(QByteArrayView stream, std::optional<int> sheetToRead) : m_stream(stream), m_sheetToRead(sheetToRead) {}
 
     Result run()
     {
@@ -145,8 +145,8 @@ public:
         }
         if (m_result.verdict == Verdict::Sound)
             checkSheetOffsets();
-        if (m_result.verdict == Verdict::Sound)
-            checkFormulas();
+        if (m_result.verdict == Verdict::Sound && m_sheetToRead)
+            checkFormulas(*m_sheetToRead);
         return m_result;
     }
 
@@ -358,14 +358,16 @@ private:
     }
 
     // FreeXL gives a formula cell as empty, so the sheet to be read may hold none.
-    void checkFormulas()
+    void checkFormulas(int sheet)
     {
-        const auto formula = m_firstFormulas.constFind(m_sheetOffsets.value(0, quint32(-1)));
+        const auto formula = m_firstFormulas.constFind(m_sheetOffsets.value(sheet, quint32(-1)));
         if (formula == m_firstFormulas.constEnd())
             return;
-        unreadable(QStringLiteral("the first worksheet holds formulas (the first in row %1, column %2), whose "
-                                  "results FreeXL cannot read; save the sheet with values instead of formulas")
-                       .arg(formula->first + 1).arg(formula->second + 1));
+        const QString name
+            = sheet == 0 ? QStringLiteral("the first worksheet") : QStringLiteral("worksheet %1").arg(sheet + 1);
+        unreadable(QStringLiteral("%1 holds formulas (the first in row %2, column %3), whose results FreeXL cannot "
+                                  "read; save the sheet with values instead of formulas")
+                       .arg(name).arg(formula->first + 1).arg(formula->second + 1));
     }
 
     void checkSheetOffsets()
@@ -387,6 +389,7 @@ private:
     };
 
     QByteArrayView m_stream;
+    std::optional<int> m_sheetToRead;
     Result m_result;
     quint32 m_formats = 0;
     quint32 m_sharedTexts = 0;
@@ -399,9 +402,9 @@ private:
 
 } // namespace
 
-Result check(QByteArrayView stream)
+Result check(QByteArrayView stream, std::optional<int> sheetToRead)
 {
-    return Checker(stream).run();
+    return Checker(stream, sheetToRead).run();
 }
 
 } // namespace tarvin::WorkbookStreamCheck

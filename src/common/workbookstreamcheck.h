@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 namespace tarvin::WorkbookStreamCheck {
 
 enum class Verdict { Sound, NotBiff8, PasswordProtected, Unreadable };
@@ -17,7 +19,9 @@ struct Result
 // crashes or misreads on when it is wrong: records that run past the stream, record
 // lengths of the formats, worksheet dimensions, cells outside them, indexes of cell
 // formats and shared texts, texts of the shared string table that do not fit their
-// records or run on over more than two of them, sheet offsets.
-Result check(QByteArrayView stream);
+// records or run on over more than two of them, sheet offsets; and formulas in the
+// worksheet to be read (0 = the first), whose results FreeXL gives as empty cells.
+// Without a sheet to be read, formulas are not looked for.
+Result check(QByteArrayView stream, std::optional<int> sheetToRead);
 
 } // namespace tarvin::WorkbookStreamCheck

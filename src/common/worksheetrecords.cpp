@@ -68,7 +68,8 @@ QString WorksheetRecords::refusal(const QVariantList &cells) const
             continue;
         const qsizetype length = cells[c].toString().size();
         if (length > kMaximumTextLength)
-            return QStringLiteral("the text in row %1, column %2 has %3 characters; an Excel 97 cell holds at most %4")
+            return QStringLiteral("the text in row %1, column %2 has %3 characters; "
+                                  "an Excel 97 cell holds at most %4")
                 .arg(row).arg(c + 1).arg(length).arg(kMaximumTextLength);
     }
     return {};
@@ -117,7 +118,8 @@ QList<QByteArray> WorksheetRecords::substream(bool selected) const
     head.appendBeginning(BiffStream::kWorksheet);
     head.appendRecord(kDimensions, dimensions());
     BiffStream tail;
-    QByteArray window = LittleEndian::words({quint16(kWindowOptions | (selected ? kSelectedAndShown : 0)), 0, 0, 0x0040, 0, 0, 0});
+    const quint16 options = kWindowOptions | (selected ? kSelectedAndShown : 0);
+    QByteArray window = LittleEndian::words({options, 0, 0, 0x0040, 0, 0, 0});
     window.append(4, '\0');
     tail.appendRecord(kWindow2, window);
     tail.appendEnd();

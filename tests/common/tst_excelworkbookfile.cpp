@@ -14,6 +14,7 @@ private slots:
     void compoundFileStructure_data();
     void compoundFileStructure();
     void workbookRecords();
+    void sheetsInTheStream();
     void sharedStringsAcrossRecords_data();
     void sharedStringsAcrossRecords();
     void streamReadBack_data();
@@ -219,6 +220,52 @@ void TestExcelWorkbookFile::workbookRecords()
     QCOMPARE(types.count(0x00FD), 3); // LABELSST
     QCOMPARE(types.count(0x0203), 3); // NUMBER
     QCOMPARE(types.count(0x000A), 2); // EOF of the globals and of the sheet
+}
+
+void TestExcelWorkbookFile::sheetsInTheStream()
+{
+    ExcelWorkbookWriter writer(QStringLiteral("Erstes"));
+    writer.appendRow({});
+    writer.appendRow({QVariant(), QVariant(), QStringLiteral("C2")});
+    writer.appendRow({QVariant(), 1, QString(), 4});
+    writer.addSheet(QStringLiteral("Leer"));
+    writer.addSheet(QStringLiteral("Drittes"));
+    writer.appendRow({QStringLiteral("A")});
+    const QByteArray stream = parse(writer.toBytes().bytes).stream;
+    const QList<Record> list = records(stream);
+
+    // Each sheet: its name, the rows and columns its cells take (first, past the last).
+    const QStringList names{"Erstes", "Leer", "Drittes"};
+    const QList<QList<quint32>> dimensions{{1, 3, 1, 4}, {0, 0, 0, 0}, {0, 1, 0, 1}};
+    QList<Record> sheets;
+    std::copy_if(list.begin(), list.end(), std::back_inserter(sheets),
+                 [](const Record &r) { return r.type == 0x0085; });
+    QCOMPARE(sheets.size(), names.size());
+    for (int i = 0; i < sheets.size(); ++i) {
+        QCOMPARE(QString::fromLatin1(sheets[i].data.mid(8)), names[i]);
+        const quint32 offset = u32(sheets[i].data, 0);
+        auto record = std::find_if(list.begin(), list.end(),
+                                   [offset](const Record &r) { return r.offset == offset; });
+        QVERIFY(record != list.end());
+        QCOMPARE(record->type, quint16(0x0809));
+        QCOMPARE(u16(record->data, 2), quint16(0x0010)); // worksheet
+        ++record;
+        QCOMPARE(record->type, quint16(0x0200));
+        const QByteArray &used = record->data;
+        QCOMPARE(QList<quint32>({u32(used, 0), u32(used, 4), u16(used, 8), u16(used, 10)}), dimensions[i]);
+        while (record->type != 0x023E)
+            ++record;
+        // Only the first sheet is selected and shown.
+        QCOMPARE(u16(record->data, 0) & 0x0600, i == 0 ? 0x0600 : 0);
+        ++record;
+        QCOMPARE(record->type, quint16(0x000A));
+        ++record;
+        // The next sheet follows, or nothing.
+        if (i + 1 < sheets.size())
+            QCOMPARE(record->offset, qsizetype(u32(sheets[i + 1].data, 0)));
+        else
+            QVERIFY(record == list.end());
+    }
 }
 
 void TestExcelWorkbookFile::sharedStringsAcrossRecords_data()

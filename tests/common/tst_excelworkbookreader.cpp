@@ -34,6 +34,13 @@ private slots:
     void textBeyondFreeXl();
     void handlerEndsReading();
     void pathWithoutRegardToCase();
+    void chosenSheet_data();
+    void chosenSheet();
+    void noSuchSheet_data();
+    void noSuchSheet();
+    void formulasOnlyInTheSheetRead();
+    void sheetNamesOfUnreadableFiles_data();
+    void sheetNamesOfUnreadableFiles();
 };
 
 namespace {
@@ -103,6 +110,27 @@ QByteArray writtenWorkbook(int rows)
     return writer.toBytes().bytes;
 }
 
+// Three sheets: two rows, one row, none.
+QByteArray threeSheetWorkbook()
+{
+    ExcelWorkbookWriter writer(QStringLiteral("Farben"));
+    writer.appendRow({QStringLiteral("F1"), QStringLiteral("Grün")});
+    writer.appendRow({QStringLiteral("F2"), 1.5});
+    writer.addSheet(QStringLiteral("Preise €"));
+    writer.appendRow({12.5, QStringLiteral("Ω")});
+    writer.addSheet(QStringLiteral("Leer"));
+    return writer.toBytes().bytes;
+}
+
+// A FORMULA record (=8, its result 7.5) in a cell.
+QByteArray formulaCell(quint16 row, quint16 column)
+{
+    QByteArray formula = words({row, column, 15});
+    formula.append(QByteArray::fromHex("0000000000001e40")); // the result: 7.5
+    formula += words({0}) + dwords({0}) + words({3}) + QByteArray("\x1E\x08\x00", 3); // =8
+    return formula;
+}
+
 QByteArray streamOf(const QByteArray &file)
 {
     return CompoundFile::readStream(file, QStringLiteral("Workbook")).bytes;
@@ -131,6 +159,20 @@ ReadBack readFile(const TestDataRoot &root, const QByteArray &bytes)
     const QString path = root.dataRoot() + QStringLiteral("QZ_matdat\\artlist.xls");
     return {QDir::toNativeSeparators(root.path(QStringLiteral("QZ_MATDAT/artlist.xls"))),
             ExcelWorkbookReader(path).readRows()};
+}
+
+// Writes the workbook as QZ_MATDAT\artlist.xls below the root; its path in the suite's form.
+QString writeArtlist(const TestDataRoot &root, const QByteArray &bytes)
+{
+    root.writeBytes(QStringLiteral("QZ_MATDAT/artlist.xls"), bytes);
+    return root.dataRoot() + QStringLiteral("QZ_MATDAT\\artlist.xls");
+}
+
+// An error about that file.
+QString artlistError(const TestDataRoot &root, const QString &reason)
+{
+    return QDir::toNativeSeparators(root.path(QStringLiteral("QZ_MATDAT/artlist.xls"))) + QLatin1String(": ")
+           + reason;
 }
 
 } // namespace
@@ -245,12 +287,9 @@ void TestExcelWorkbookReader::recordsOfOtherWriters()
 
 void TestExcelWorkbookReader::formulasRefused()
 {
-    QByteArray formula = words({1, 2, 15});
-    formula.append(QByteArray::fromHex("0000000000001e40")); // the result: 7.5
-    formula += words({0}) + dwords({0}) + words({3}) + QByteArray("\x1E\x08\x00", 3); // =8
     TestDataRoot root;
-    const ReadBack read = readFile(root, CompoundFile::withSingleStream(
-                                             QStringLiteral("Workbook"), workbookStream({{0x0006, formula}})));
+    const QByteArray stream = workbookStream({{0x0006, formulaCell(1, 2)}});
+    const ReadBack read = readFile(root, CompoundFile::withSingleStream(QStringLiteral("Workbook"), stream));
     QCOMPARE(read.rows.error, read.path + QStringLiteral(": the first worksheet holds formulas (the first in row 2, "
                                                          "column 3), whose results FreeXL cannot read; save the sheet "
                                                          "with values instead of formulas"));
@@ -368,6 +407,106 @@ void TestExcelWorkbookReader::pathWithoutRegardToCase()
     const ReadBack read = readFile(root, writtenWorkbook(2));
     QVERIFY2(read.rows.ok(), qPrintable(read.rows.error));
     QCOMPARE(read.rows.rows, QList<QStringList>({{"F0", "Grün 0 €", "0"}, {"F1", "Grün 1 €", ".5"}}));
+}
+
+void TestExcelWorkbookReader::chosenSheet_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<QStringList>>("rows");
+
+    QTest::newRow("first") << 0 << "Farben" << QList<QStringList>{{"F1", "Grün"}, {"F2", "1.5"}};
+    QTest::newRow("second") << 1 << "Preise €" << QList<QStringList>{{"12.5", "Ω"}};
+    QTest::newRow("third, without cells") << 2 << "Leer" << QList<QStringList>{};
+}
+
+void TestExcelWorkbookReader::chosenSheet()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, name);
+    QFETCH(QList<QStringList>, rows);
+    TestDataRoot root;
+    ExcelWorkbookReader reader(writeArtlist(root, threeSheetWorkbook()));
+    const auto read = reader.readRows(sheet);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.rows, rows);
+    QCOMPARE(reader.sheetName(), name);
+    QCOMPARE(reader.sheetNames(), QStringList({"Farben", "Preise €", "Leer"}));
+}
+
+void TestExcelWorkbookReader::noSuchSheet_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("past the last") << 3 << "there is no worksheet 4; the workbook holds 3";
+    QTest::newRow("negative") << -1 << "there is no worksheet 0; the workbook holds 3";
+}
+
+void TestExcelWorkbookReader::noSuchSheet()
+{
+    QFETCH(int, sheet);
+    QFETCH(QString, reason);
+    TestDataRoot root;
+    ExcelWorkbookReader reader(writeArtlist(root, threeSheetWorkbook()));
+    int calls = 0;
+    const QString error = reader.forEachRow([&calls](int, const QStringList &) { return ++calls > 0; }, sheet);
+    QCOMPARE(error, artlistError(root, reason));
+    QCOMPARE(calls, 0);
+    QCOMPARE(reader.sheetName(), QString());
+    // The workbook itself was opened: its sheets are known.
+    QCOMPARE(reader.sheetNames(), QStringList({"Farben", "Preise €", "Leer"}));
+}
+
+void TestExcelWorkbookReader::formulasOnlyInTheSheetRead()
+{
+    ExcelWorkbookWriter writer(QStringLiteral("Werte"));
+    writer.appendRow({1, 2});
+    writer.addSheet(QStringLiteral("Formeln"));
+    writer.appendRow({3, 4});
+    QByteArray stream = streamOf(writer.toBytes().bytes);
+    // Into the last sheet, before its EOF, so that no sheet offset moves.
+    BiffStream formula;
+    formula.appendRecord(0x0006, formulaCell(0, 1));
+    stream.insert(recordOffset(stream, 0x000A, 2), formula.bytes());
+    TestDataRoot root;
+    const QByteArray file = CompoundFile::withSingleStream(QStringLiteral("Workbook"), stream);
+    ExcelWorkbookReader reader(writeArtlist(root, file));
+
+    QCOMPARE(reader.readSheetNames(), QString());
+    QCOMPARE(reader.sheetNames(), QStringList({"Werte", "Formeln"}));
+    const auto first = reader.readRows(0);
+    QVERIFY2(first.ok(), qPrintable(first.error));
+    QCOMPARE(first.rows, QList<QStringList>({{"1", "2"}}));
+    QCOMPARE(reader.readRows(1).error,
+             artlistError(root, QStringLiteral("worksheet 2 holds formulas (the first in row 1, column 2), whose "
+                                               "results FreeXL cannot read; save the sheet with values instead of "
+                                               "formulas")));
+}
+
+void TestExcelWorkbookReader::sheetNamesOfUnreadableFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("text") << QByteArray("K1001;Ultramid B3S\r\n") << "not an Excel 97 workbook (.xls)";
+    QByteArray stream = streamOf(threeSheetWorkbook());
+    stream.replace(recordOffset(stream, 0x0085, 2) + 4, 4, dwords({12345}));
+    QTest::newRow("sheet offset into nothing")
+        << CompoundFile::withSingleStream(QStringLiteral("Workbook"), stream)
+        << "a worksheet starts at byte 12345, where no worksheet is";
+    QTest::newRow("cut short") << threeSheetWorkbook().left(1000)
+                               << "damaged Excel workbook: FAT sector 8 outside the file";
+}
+
+void TestExcelWorkbookReader::sheetNamesOfUnreadableFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    TestDataRoot root;
+    ExcelWorkbookReader reader(writeArtlist(root, bytes));
+    QCOMPARE(reader.readSheetNames(), artlistError(root, reason));
+    QVERIFY(reader.sheetNames().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestExcelWorkbookReader)
