@@ -2,6 +2,7 @@
 #include "common/excelworkbookwriter.h"
 
 #include "testdataroot.h"
+#include "xlrdsheets.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,8 @@
 #include <QtEndian>
 
 using namespace tarvin;
+using tarvin::test::xlrdInstalled;
+using tarvin::test::xlrdSheets;
 using tarvin::test::TestDataRoot;
 
 class TestExcelWorkbookWriter : public QObject
@@ -91,30 +94,6 @@ ExcelWorkbookWriter writerOf(const QList<SheetContent> &sheets)
             writer.appendRow(row);
     }
     return writer;
-}
-
-bool xlrdInstalled()
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import xlrd")});
-    return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
-}
-
-// The workbook's sheets as xlrd reads them (xlsdump.py), or none and the reason.
-QJsonArray xlrdSheets(const QString &nativePath, const QStringList &options, QString &error)
-{
-    QProcess python;
-    const QStringList arguments = QStringList{QStringLiteral(XLSDUMP_SCRIPT), nativePath} + options;
-    python.start(QStringLiteral("/usr/bin/python3"), arguments);
-    if (!python.waitForFinished(300000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        error = QString::fromUtf8(python.readAllStandardError()) + python.errorString();
-        return {};
-    }
-    QJsonParseError parsed;
-    const QJsonDocument document = QJsonDocument::fromJson(python.readAllStandardOutput(), &parsed);
-    if (parsed.error != QJsonParseError::NoError)
-        error = parsed.errorString();
-    return document.object().value(QLatin1String("sheets")).toArray();
 }
 
 // A cell as xlrd gives it, told apart by kind: a text, a number, or none.
