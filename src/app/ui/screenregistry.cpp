@@ -4,6 +4,7 @@
 #include "app/ui/infopr.h"
 #include "calcconfig/ui/c200ftconfigscreen.h"
 #include "calcconfig/ui/c202grunddatenscreen.h"
+#include "calcconfig/ui/c204maschinenauswahlscreen.h"
 #include "calcconfig/ui/c210skontoscreen.h"
 #include "calcconfig/ui/optostreldialog.h"
 #include "calcconfig/ui/zusatzkostenscreen.h"
@@ -41,6 +42,7 @@ void RegisterScreens(ScreenNavigator &navigator, Session &session, ScreenHost &h
     add<C200FtConfigScreen>(navigator, "C200", session, host);
     add<C201LaendereinstellungenScreen>(navigator, "C201", session, host);
     add<C202GrunddatenScreen>(navigator, "C202", session, host);
+    add<C204MaschinenauswahlScreen>(navigator, "C204", session, host);
     add<C207SonderkostenScreen>(navigator, "C207", session, host);
     add<C208EntwicklungScreen>(navigator, "C208", session, host);
     add<C209WerkzeugKostenScreen>(navigator, "C209", session, host);

@@ -8,6 +8,7 @@
 #include "session/session.h"
 
 #include "configscreenbench.h"
+#include "targetscreen.h"
 #include "testdataroot.h"
 #include "widgetlookup.h"
 
@@ -49,12 +50,13 @@ private slots:
     void endingWithValuesThatCannotBeSaved_data();
     void endingWithValuesThatCannotBeSaved();
     void configurationScreenFromTheMenuBar();
+    void variantDescriptionsLeadToMachineSelection();
 
 private:
     template<typename Window>
     Window *shown() const;
     void logIn();
-    void openBasicConfiguration(QMdiSubWindow *&screen);
+    void openThroughTheMenuBar(const QString &item, QMdiSubWindow *&screen);
     void saveScreenshot(const QString &name);
 
     std::unique_ptr<TestDataRoot> m_root;
@@ -166,7 +168,7 @@ void TestDesktopProgram::menuBarAfterMenu()
     QMenuBar *bar = m_program->mainWindow().menuBar();
     for (QAction *menu : bar->actions())
         QVERIFY2(menu->isEnabled(), qPrintable(menu->text()));
-    for (const char *item : {"MStammdaten", "MBaugruppe", "C150", "GrundConfig", "laender", "MDetail1", "MDetail6",
+    for (const char *item : {"MStammdaten", "MBaugruppe", "C150", "GrundConfig", "laender", "MDetail1", "MDetail3", "MDetail6",
                              "MDetail7", "MDetail9", "MDetail10", "MOptionenOstrel", "MDialog1", "MDialog2", "MResult",
                              "MChangeAllDialog"}) {
         auto *action = m_program->mainWindow().findChild<QAction *>(QString::fromLatin1(item));
@@ -187,6 +189,7 @@ void TestDesktopProgram::configurationScreenFromTheMenuBar_data()
     QTest::addColumn<QString>("code");
     QTest::newRow("c200-GER") << 0 << "GrundConfig" << "C200";
     QTest::newRow("c200-ENG") << 1 << "GrundConfig" << "C200";
+    QTest::newRow("c204-GER") << 0 << "MDetail3" << "C204";
     QTest::newRow("c207-GER") << 0 << "MDetail6" << "C207";
     QTest::newRow("c210-GER") << 0 << "MDetail10" << "C210";
     QTest::newRow("c400-GER") << 0 << "MDialog1" << "C400";
@@ -214,22 +217,42 @@ void TestDesktopProgram::configurationScreenFromTheMenuBar()
     saveScreenshot(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
 }
 
-// Logged in, through the menu bar to C200.
-void TestDesktopProgram::openBasicConfiguration(QMdiSubWindow *&screen)
+// Logged in, through the menu bar to the screen of the item.
+void TestDesktopProgram::openThroughTheMenuBar(const QString &item, QMdiSubWindow *&screen)
 {
     logIn();
     QTest::mouseClick(findButton(*shown<StartMenue>(), QStringLiteral("Menu")), Qt::LeftButton);
     QTRY_VERIFY(!shown<StartMenue>());
-    m_program->mainWindow().findChild<QAction *>(QStringLiteral("GrundConfig"))->trigger();
+    m_program->mainWindow().findChild<QAction *>(item)->trigger();
     screen = m_program->mainWindow().area().activeSubWindow();
     QVERIFY(screen && screen->widget());
+}
+
+// The chain goes on from the variant descriptions (C202) to the machine selection.
+void TestDesktopProgram::variantDescriptionsLeadToMachineSelection()
+{
+    QMdiSubWindow *window = nullptr;
+    openThroughTheMenuBar(QStringLiteral("MDetail1"), window);
+    if (QTest::currentTestFailed())
+        return;
+    auto *variants = qobject_cast<Screen *>(window->widget());
+    QVERIFY(variants);
+    QCOMPARE(variants->objectName(), QStringLiteral("C202"));
+    QVERIFY(variants->toolbar()->action(QStringLiteral("next"))->isEnabled());
+    pressKey(*variants, QStringLiteral("next"));
+
+    QMdiSubWindow *active = m_program->mainWindow().area().activeSubWindow();
+    QVERIFY(active && active->widget());
+    QCOMPARE(active->widget()->objectName(), QStringLiteral("C204"));
+    const QStringList shown = openScreens(m_program->mainWindow());
+    QVERIFY2(!shown.contains(QStringLiteral("C202")), qPrintable(shown.join(QLatin1Char(' '))));
 }
 
 // C200 saves whenever it closes, also when the program ends around it.
 void TestDesktopProgram::endingTheProgramSavesTheBasicConfiguration()
 {
     QMdiSubWindow *screen = nullptr;
-    openBasicConfiguration(screen);
+    openThroughTheMenuBar(QStringLiteral("GrundConfig"), screen);
     if (QTest::currentTestFailed())
         return;
     auto *grid = screen->widget()->findChild<Grid *>(QStringLiteral("grid1"));
@@ -256,7 +279,7 @@ void TestDesktopProgram::endingWithValuesThatCannotBeSaved()
 {
     QFETCH(bool, endAnyway);
     QMdiSubWindow *screen = nullptr;
-    openBasicConfiguration(screen);
+    openThroughTheMenuBar(QStringLiteral("GrundConfig"), screen);
     if (QTest::currentTestFailed())
         return;
     const QString file1 = m_root->path(QStringLiteral("QZ_FIRM01/firmdata/BRESOL20_CFG_01.cfg"));
