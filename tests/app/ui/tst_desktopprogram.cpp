@@ -3,6 +3,8 @@
 #include "app/ui/programmanmeldung.h"
 #include "app/ui/startmenue.h"
 #include "common/scriptedprompter.h"
+#include "masterdata/pagedtablemodel.h"
+#include "masterdata/ui/c300stammdateneingabescreen.h"
 #include "screenframe/ui/helppanelwindow.h"
 #include "session/datatreeinstaller.h"
 #include "session/session.h"
@@ -51,6 +53,7 @@ private slots:
     void endingWithValuesThatCannotBeSaved();
     void configurationScreenFromTheMenuBar();
     void variantDescriptionsLeadToMachineSelection();
+    void masterDataTableFromTheMenuBar();
 
 private:
     template<typename Window>
@@ -246,6 +249,42 @@ void TestDesktopProgram::variantDescriptionsLeadToMachineSelection()
     QCOMPARE(active->widget()->objectName(), QStringLiteral("C204"));
     const QStringList shown = openScreens(m_program->mainWindow());
     QVERIFY2(!shown.contains(QStringLiteral("C202")), qPrintable(shown.join(QLatin1Char(' '))));
+    // The master-data editor stands docked below, on the personnel wage classes.
+    QVERIFY2(shown.contains(QStringLiteral("C300")), qPrintable(shown.join(QLatin1Char(' '))));
+    auto *editor = m_program->mainWindow().area().findChild<C300StammdatenEingabeScreen *>();
+    QVERIFY(editor);
+    QCOMPARE(editor->tableModel()->tableName(), QStringLiteral("Fertigung_Personal"));
+    QVERIFY(!editor->toolbar()->action(QStringLiteral("DSNew")));
+    QVERIFY(editor->subWindow()->geometry().top() > active->geometry().top());
+
+    // A ticked box left with "next": file 3 as it was, the editor closed with C204.
+    auto *machines = qobject_cast<Screen *>(active->widget());
+    const QString file3 = QStringLiteral("QZ_FIRM01/firmdata/BRESOL20_CFG_03.cfg");
+    const QByteArray before = m_root->readBytes(file3);
+    toggleCell(*machines->findChild<Grid *>(QStringLiteral("grid1")), 26, 2);
+    pressKey(*machines, QStringLiteral("next"));
+    const QStringList after = openScreens(m_program->mainWindow());
+    QVERIFY2(!after.contains(QStringLiteral("C300")) && !after.contains(QStringLiteral("C204")),
+             qPrintable(after.join(QLatin1Char(' '))));
+    QCOMPARE(m_root->readBytes(file3), before);
+    QCOMPARE(m_session->state.EditorDocked, qint16(0));
+}
+
+// The menu item named Verpackungskosten carries the caption of the table it opens.
+void TestDesktopProgram::masterDataTableFromTheMenuBar()
+{
+    QMdiSubWindow *window = nullptr;
+    openThroughTheMenuBar(QStringLiteral("Verpackungskosten"), window);
+    if (QTest::currentTestFailed())
+        return;
+    auto *editor = qobject_cast<C300StammdatenEingabeScreen *>(window->widget());
+    QVERIFY(editor);
+    const QString caption = m_program->mainWindow().findChild<QAction *>(QStringLiteral("Verpackungskosten"))->text();
+    QVERIFY2(caption.endsWith(QStringLiteral("Zusatzteile")), qPrintable(caption));
+    QCOMPARE(editor->tableModel()->tableName(), QStringLiteral("Zusatz_Teile"));
+    QCOMPARE(editor->tableModel()->keyField(), QStringLiteral("Zusatz_ID_Nummer"));
+    QVERIFY(window->isMaximized() || window->geometry().size() == m_program->mainWindow().area().viewport()->size());
+    saveScreenshot(QStringLiteral("c300-zusatzteile.png"));
 }
 
 // C200 saves whenever it closes, also when the program ends around it.
