@@ -190,6 +190,7 @@ void StartupSequence::loginAccepted()
     ReadProblems problems =
         ReadCalcConfigForFirm(state, m_session.config, MissingConfigFileQuestion(m_session.texts), m_prompter).problems;
     problems += ReadDialogBlocks(state, m_session.texts);
+    state.EditorDocked = 0;
     problems += ReadConfigModuleSettings(state, m_session.moduleSettings);
     LogUnshownProblems(state, problems);
     m_login->done(QDialog::Accepted);

@@ -431,10 +431,13 @@ void TestStartupSequence::bothEntriesOpenTheProgram_data()
 void TestStartupSequence::bothEntriesOpenTheProgram()
 {
     QFETCH(int, entry);
+    m_session.state.EditorDocked = 1;
     begin();
     confirm();
     typePassword(m_session.passwords.Entry[entry]);
     QVERIFY(!login());
+    // The master-data editor opens maximised after a login.
+    QCOMPARE(m_session.state.EditorDocked, qint16(0));
     QCOMPARE(m_window->calls, (QStringList{QStringLiteral("disableMainMenus"), QStringLiteral("setMenuCaptions"),
                                            QStringLiteral("showFirmFolderCaption"), QStringLiteral("showStartMenu")}));
     QCOMPARE(m_programEnds->count(), 0);
