@@ -238,6 +238,7 @@ void C300StammdatenEingabeScreen::layOutGrid()
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(std::array<qreal, 3>{8, 10, 12}[std::clamp(state.GridFontSize, 0, 2)]);
     m_grid->setFont(font);
+    m_grid->horizontalHeader()->setFont(font);
     const int textBlock = state.TextBlockNr;
     m_model->setHeadings(FieldHeadings(session().config, textBlock));
     m_grid->clearColumnForms();

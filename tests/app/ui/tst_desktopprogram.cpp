@@ -53,6 +53,7 @@ private slots:
     void endingWithValuesThatCannotBeSaved();
     void configurationScreenFromTheMenuBar();
     void variantDescriptionsLeadToMachineSelection();
+    void masterDataTableFromTheMenuBar_data();
     void masterDataTableFromTheMenuBar();
 
 private:
@@ -256,6 +257,7 @@ void TestDesktopProgram::variantDescriptionsLeadToMachineSelection()
     QCOMPARE(editor->tableModel()->tableName(), QStringLiteral("Fertigung_Personal"));
     QVERIFY(!editor->toolbar()->action(QStringLiteral("DSNew")));
     QVERIFY(editor->subWindow()->geometry().top() > active->geometry().top());
+    saveScreenshot(QStringLiteral("c204-docked-editor.png"));
 
     // A ticked box left with "next": file 3 as it was, the editor closed with C204.
     auto *machines = qobject_cast<Screen *>(active->widget());
@@ -270,21 +272,33 @@ void TestDesktopProgram::variantDescriptionsLeadToMachineSelection()
     QCOMPARE(m_session->state.EditorDocked, qint16(0));
 }
 
-// The menu item named Verpackungskosten carries the caption of the table it opens.
+void TestDesktopProgram::masterDataTableFromTheMenuBar_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    // The item named Verpackungskosten carries the caption of the table it opens.
+    QTest::newRow("c300-zusatzteile") << "Verpackungskosten" << "Zusatzteile" << "Zusatz_Teile" << "Zusatz_ID_Nummer";
+    QTest::newRow("c300-kunststoffe") << "Kunststoffe" << "Kunststoff-Stammdaten" << "Kunststoffstammdaten" << "Mat_ID";
+}
+
 void TestDesktopProgram::masterDataTableFromTheMenuBar()
 {
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
     QMdiSubWindow *window = nullptr;
-    openThroughTheMenuBar(QStringLiteral("Verpackungskosten"), window);
+    openThroughTheMenuBar(item, window);
     if (QTest::currentTestFailed())
         return;
     auto *editor = qobject_cast<C300StammdatenEingabeScreen *>(window->widget());
     QVERIFY(editor);
-    const QString caption = m_program->mainWindow().findChild<QAction *>(QStringLiteral("Verpackungskosten"))->text();
-    QVERIFY2(caption.endsWith(QStringLiteral("Zusatzteile")), qPrintable(caption));
-    QCOMPARE(editor->tableModel()->tableName(), QStringLiteral("Zusatz_Teile"));
-    QCOMPARE(editor->tableModel()->keyField(), QStringLiteral("Zusatz_ID_Nummer"));
-    QVERIFY(window->isMaximized() || window->geometry().size() == m_program->mainWindow().area().viewport()->size());
-    saveScreenshot(QStringLiteral("c300-zusatzteile.png"));
+    const QString shownCaption = m_program->mainWindow().findChild<QAction *>(item)->text();
+    QVERIFY2(shownCaption.endsWith(caption), qPrintable(shownCaption));
+    QTEST(editor->tableModel()->tableName(), "table");
+    QTEST(editor->tableModel()->keyField(), "key");
+    QVERIFY(window->isMaximized());
+    saveScreenshot(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
 }
 
 // C200 saves whenever it closes, also when the program ends around it.
