@@ -131,13 +131,15 @@ TableResult DatabaseTable::EnsureOneRecord() const
         return {failure(table.error)};
     int added = 0;
     const QString reason = table.connection->inTransaction([&] {
+        // One record tells; counting them all would read a large table through.
         QSqlQuery query(table.connection->database());
-        QString counted = table.execute(
-            query, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.quotedTable()));
-        if (!counted.isEmpty() || !query.next())
-            return counted.isEmpty() ? query.lastError().text() : counted;
-        if (query.value(0).toLongLong() > 0)
+        query.setForwardOnly(true);
+        const QString looked = table.execute(query, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table.quotedTable()));
+        if (!looked.isEmpty())
+            return looked;
+        if (query.next())
             return QString();
+        query.finish();
         added = 1;
         return insert(table, {{table.keyField, m_entry->Placeholder}});
     });

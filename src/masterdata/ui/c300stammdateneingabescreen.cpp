@@ -150,6 +150,7 @@ C300StammdatenEingabeScreen::C300StammdatenEingabeScreen(Session &session, Scree
     buildFindBox();
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_grid->setAccessibleName(QStringLiteral("Grid1"));
+    setGridFont();
     contentLayout()->addWidget(m_grid, 1);
     connect(m_grid, &TableGrid::refused, this, &C300StammdatenEingabeScreen::report);
     showTable();
@@ -230,15 +231,22 @@ void C300StammdatenEingabeScreen::showTable()
         m_grid->setCurrentIndex(m_model->index(0, 0));
 }
 
-// Grid1_InitLayout: font, headings from the field texts, number and text columns,
-// the column-width mode.
+// The font of Grid1_InitLayout, set once before the grid has rows: GridFontSize
+// cannot change while the screen is open, and a new font makes the grid measure
+// every row of its table again.
+void C300StammdatenEingabeScreen::setGridFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(std::array<qreal, 3>{8, 10, 12}[std::clamp(session().state.GridFontSize, 0, 2)]);
+    m_grid->setFont(font);
+    m_grid->horizontalHeader()->setFont(font);
+}
+
+// Grid1_InitLayout: headings from the field texts, number and text columns, the
+// column-width mode.
 void C300StammdatenEingabeScreen::layOutGrid()
 {
     const ProgramState &state = session().state;
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(std::array<qreal, 3>{8, 10, 12}[std::clamp(state.GridFontSize, 0, 2)]);
-    m_grid->setFont(font);
-    m_grid->horizontalHeader()->setFont(font);
     const int textBlock = state.TextBlockNr;
     m_model->setHeadings(FieldHeadings(session().config, textBlock));
     m_grid->clearColumnForms();

@@ -43,6 +43,7 @@ protected:
 private:
     void buildFindBox();
     void setPrintDefaults();
+    void setGridFont();
     void layOutGrid();
     void showTableNumber(int tabellenNr);
     void newRecord();

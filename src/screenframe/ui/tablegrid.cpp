@@ -41,7 +41,8 @@ TableGrid::TableGrid(QWidget *parent)
     setItemDelegate(new TableCellDelegate(this));
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                     | QAbstractItemView::EditKeyPressed);
-    horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
+    // A column's width is measured over the rows of the vertical header's precision.
+    verticalHeader()->setResizeContentsPrecision(kMeasuredRows);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 

@@ -1,6 +1,7 @@
 #include "masterdata/ui/c300stammdateneingabescreen.h"
 
 #include "configscreenbench.h"
+#include "common/excelworkbookreader.h"
 #include "masterdata/databaseconnection.h"
 #include "masterdata/databasetable.h"
 #include "masterdata/pagedtablemodel.h"
@@ -42,6 +43,9 @@ private slots:
     void pastedBlockIsWritten();
     void pastedBlockWithARefusedCellWritesNothing();
     void dockedFormHasTheReducedToolbar();
+    void printPreviewOfTheTable();
+    void exportIntoTheFirmsExportFolder();
+    void exportWithoutTheFolderFails();
     void closingWritesTheConfigurationAndUndocks();
 
 private:
@@ -353,6 +357,50 @@ void TestC300StammdatenEingabeScreen::closingWritesTheConfigurationAndUndocks()
     QCOMPARE(m_bench->session().state.EditorDocked, qint16(0));
     QCOMPARE(m_bench->readBack().Kalkulationsbasis, 1000.0);
     QCOMPARE(m_bench->bench.menus.calls.last(), QStringLiteral("enable"));
+}
+
+void TestC300StammdatenEingabeScreen::printPreviewOfTheTable()
+{
+    QVERIFY(open(7, 7));
+    const QString indicator = previewAndClose(*m_screen);
+    QVERIFY2(indicator.contains(QStringLiteral("Seite")), qPrintable(indicator));
+    const GridPrintSettings &settings = m_screen->printout().settings();
+    QCOMPARE(settings.jobName, QStringLiteral("TARVIN\u00AE-Software_Setup_Farben"));
+    QCOMPARE(settings.orientation, GridPrintSettings::kLandscape);
+    QCOMPARE(settings.marginTop, 288);
+    QCOMPARE(settings.marginBottom, 350);
+}
+
+void TestC300StammdatenEingabeScreen::exportIntoTheFirmsExportFolder()
+{
+    QVERIFY(QDir().mkpath(m_bench->installed.root.path(QStringLiteral("QZ_FIRM01/export"))));
+    QVERIFY(open(7, 7));
+    pressKey(*m_screen, QStringLiteral("EXCEL"));
+    QCOMPARE(m_bench->bench.prompter.asked().size(), 1);
+    const PromptMessage &message = m_bench->bench.prompter.asked().first();
+    const DialogTextCatalogue &texts = m_bench->session().texts;
+    const QString firm = m_bench->session().state.FirmFolderPath;
+    QCOMPARE(message.title, QStringLiteral("BRESOL-Hinweis"));
+    QCOMPARE(message.text, texts.text(u"A01", 47) + "\n\r" + texts.text(u"A01", 48) + ": " + firm
+                               + "\\export\\Stammdaten_Farben.xls\n\r" + texts.text(u"A01", 49) + ": " + firm
+                               + "\\export\\EXCEL.LOG");
+    const ExcelWorkbookReader::Rows read =
+        ExcelWorkbookReader(m_bench->installed.root.path(QStringLiteral("QZ_FIRM01/export/Stammdaten_Farben.xls"))).readRows();
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.rows.size(), m_screen->tableModel()->rowCount() + 1);
+    QCOMPARE(read.rows.first().first(), m_screen->tableModel()->headerData(0, Qt::Horizontal).toString());
+    QVERIFY(!m_bench->installed.root.readLines(QStringLiteral("QZ_FIRM01/export/excel.log")).isEmpty());
+}
+
+void TestC300StammdatenEingabeScreen::exportWithoutTheFolderFails()
+{
+    QVERIFY(open(7, 7));
+    pressKey(*m_screen, QStringLiteral("EXCEL"));
+    QCOMPARE(m_bench->bench.prompter.asked().size(), 1);
+    const QString text = m_bench->bench.prompter.asked().first().text;
+    QVERIFY2(text.startsWith(m_bench->session().texts.text(u"A01", 50) + "\n\r"), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("the folder does not exist")), qPrintable(text));
+    QVERIFY(!QFileInfo::exists(m_bench->installed.root.path(QStringLiteral("QZ_FIRM01/export"))));
 }
 
 QTEST_MAIN(TestC300StammdatenEingabeScreen)
