@@ -67,6 +67,12 @@ double memoryMb(const char *field)
 double residentMb() { return memoryMb("VmRSS:"); }
 double peakMb() { return memoryMb("VmHWM:"); }
 
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 double medianMs(const std::function<void()> &work)
 {
     std::vector<double> times;
@@ -76,8 +82,7 @@ double medianMs(const std::function<void()> &work)
         work();
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 // A data tree whose Kunststoffstammdaten holds `records` records.
@@ -180,13 +185,20 @@ ScreenFigures screenFigures(Tree &tree)
     host.area.show();
     tree.session.state.TabellenNr = 6;
     tree.session.state.TextBlockNr = 6;
-    figures.openMs = medianMs([&] {
+    std::vector<double> opening;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
         auto *screen = new C300StammdatenEingabeScreen(tree.session, host.host);
         screen->open();
-        paint(*screen->grid()->viewport());
+        screen->grid()->viewport()->repaint();
+        opening.push_back(timer.nsecsElapsed() / 1e6);
+        // What follows the first rows (the count, the close) is not part of opening.
+        QApplication::processEvents();
         screen->closeScreen();
         QApplication::processEvents();
-    });
+    }
+    figures.openMs = median(opening);
     const double before = residentMb();
     auto *screen = new C300StammdatenEingabeScreen(tree.session, host.host);
     screen->open();

@@ -228,13 +228,13 @@ TableResult DatabaseTable::ForEachRecord(const RecordVisitor &visit) const
     return {{}, int(records.size())};
 }
 
-TableViewResult DatabaseTable::OpenTableView() const
+TableViewResult DatabaseTable::OpenTableView(RowCount rowCount) const
 {
     OpenedTable table = open();
     if (!table.error.isEmpty())
         return {failure(table.error)};
     auto model = std::make_unique<PagedTableModel>(std::move(table), location());
-    const QString reason = model->refresh();
+    const QString reason = rowCount == RowCount::Now ? model->refresh() : model->refreshCountingLater();
     if (!reason.isEmpty())
         return {reason};
     return {{}, std::move(model)};

@@ -74,9 +74,11 @@ public:
     // Hands every record to visit, first to last, and writes what it returns into that
     // record; one failure writes nothing at all. count = records visited.
     TableResult ForEachRecord(const RecordVisitor &visit) const;
+    // When the model of OpenTableView counts its rows.
+    enum class RowCount { Now, AfterFirstPage };
     // The table for a screen's grid: every record in list order (by the key field),
     // read page by page as the grid shows it.
-    TableViewResult OpenTableView() const;
+    TableViewResult OpenTableView(RowCount rowCount = RowCount::Now) const;
 
 private:
     OpenedTable open() const;

@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -133,6 +134,38 @@ QString PagedTableModel::refresh()
     m_rowCount = reason.isEmpty() ? rows : 0;
     endResetModel();
     return reason;
+}
+
+QString PagedTableModel::refreshCountingLater()
+{
+    beginResetModel();
+    m_pages.clear();
+    const QString reason = readPage(0);
+    m_rowCount = reason.isEmpty() ? m_pages.value(0).rows.size() : 0;
+    endResetModel();
+    // A first page that is not full holds the whole table.
+    if (reason.isEmpty() && m_rowCount == kPageRows)
+        QTimer::singleShot(0, this, &PagedTableModel::countLater);
+    else
+        QTimer::singleShot(0, this, &PagedTableModel::rowsCounted);
+    return reason;
+}
+
+void PagedTableModel::countLater()
+{
+    qsizetype rows = 0;
+    if (const QString reason = count(rows); !reason.isEmpty()) {
+        emit failed(reason);
+        return;
+    }
+    if (rows > m_rowCount) {
+        beginInsertRows({}, int(m_rowCount), int(rows) - 1);
+        m_rowCount = rows;
+        endInsertRows();
+    } else if (rows < m_rowCount) {
+        reset();
+    }
+    emit rowsCounted();
 }
 
 QString PagedTableModel::setFilter(const QString &text)

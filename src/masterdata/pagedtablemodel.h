@@ -37,6 +37,10 @@ public:
     // Counts the rows again and drops every page read: after a change made elsewhere.
     // Returns the failure, empty on success.
     QString refresh();
+    // The same for a grid about to be shown: the first page is read now and is the
+    // row count until the event loop's next turn counts the table, so that a large
+    // table shows its first rows before it is counted. rowsCounted() follows.
+    QString refreshCountingLater();
     // Narrows the rows to those whose key or any text field contains text (empty:
     // every row). Returns the failure, empty on success.
     QString setFilter(const QString &text);
@@ -77,6 +81,8 @@ signals:
     // A written cell gave a record a new identity (its key); sent after the rows
     // were read again.
     void recordRenamed(const QVariant &identity);
+    // The rows a refresh counting later has counted are in rowCount().
+    void rowsCounted();
 
 private:
     using Row = QVariantList;
@@ -100,6 +106,7 @@ private:
     QString update(const QString &field, const QVariant &value, const QVariant &identity) const;
     QString writeTyped(int column, const QString &typed, QVariant &identity) const;
     void reset();
+    void countLater();
 
     OpenedTable m_table;
     QString m_location;

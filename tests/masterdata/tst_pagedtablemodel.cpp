@@ -28,6 +28,8 @@ private slots:
     void listsInKeyOrder();
     void readsPagesInEveryOrder_data();
     void readsPagesInEveryOrder();
+    void countsAfterTheFirstPage_data();
+    void countsAfterTheFirstPage();
     void writesATypedCellAtOnce_data();
     void writesATypedCellAtOnce();
     void refusedCellIsReportedAndKeepsTheStoredValue_data();
@@ -140,6 +142,31 @@ void TestPagedTableModel::readsPagesInEveryOrder()
         QCOMPARE(model->index(row, 0).data().toString(), QStringLiteral("F%1").arg(row, 4, 10, QLatin1Char('0')));
         QCOMPARE(model->index(row, name).data().toString(), QStringLiteral("Farbe %1").arg(row));
     }
+}
+
+void TestPagedTableModel::countsAfterTheFirstPage_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("rowsAtFirst");
+    QTest::newRow("a page and more") << 3000 << PagedTableModel::kPageRows;
+    QTest::newRow("less than a page") << 10 << 10;
+    QTest::newRow("exactly a page") << PagedTableModel::kPageRows << PagedTableModel::kPageRows;
+}
+
+// The first page is there at once; the count follows on the event loop's next turn.
+void TestPagedTableModel::countsAfterTheFirstPage()
+{
+    QFETCH(int, records);
+    addColours(records);
+    TableViewResult opened = m_databases->table(7).OpenTableView(DatabaseTable::RowCount::AfterFirstPage);
+    QVERIFY2(opened.ok(), qPrintable(opened.error));
+    PagedTableModel &model = *opened.model;
+    QSignalSpy counted(&model, &PagedTableModel::rowsCounted);
+    QTEST(model.rowCount(), "rowsAtFirst");
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("F0000"));
+    QVERIFY(counted.wait(5000));
+    QCOMPARE(model.rowCount(), records);
+    QCOMPARE(model.index(records - 1, 0).data().toString(), QStringLiteral("F%1").arg(records - 1, 4, 10, QLatin1Char('0')));
 }
 
 void TestPagedTableModel::writesATypedCellAtOnce_data()

@@ -211,7 +211,7 @@ void C300StammdatenEingabeScreen::showTable()
         report(ensured.error);
         return;
     }
-    TableViewResult opened = table.OpenTableView();
+    TableViewResult opened = table.OpenTableView(DatabaseTable::RowCount::AfterFirstPage);
     if (!opened.ok()) {
         report(opened.error);
         return;

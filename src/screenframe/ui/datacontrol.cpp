@@ -48,8 +48,11 @@ void DataControl::follow()
 {
     if (QItemSelectionModel *selection = m_view.selectionModel())
         connect(selection, &QItemSelectionModel::currentRowChanged, this, &DataControl::showCount);
-    if (QAbstractItemModel *model = m_view.model())
+    if (QAbstractItemModel *model = m_view.model()) {
         connect(model, &QAbstractItemModel::modelReset, this, &DataControl::showCount);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &DataControl::showCount);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &DataControl::showCount);
+    }
     showCount();
 }
 

@@ -270,8 +270,11 @@ void TestC300StammdatenEingabeScreen::findBoxNarrowsTheRows()
         }), QString());
     }
     QVERIFY(open(6, 6));
+    // The first rows are shown before the table is counted.
+    QCOMPARE(m_screen->tableModel()->rowCount(), PagedTableModel::kPageRows);
+    QTRY_VERIFY(m_screen->tableModel()->rowCount() > 200000);
     const int all = m_screen->tableModel()->rowCount();
-    QVERIFY(all > 200000);
+    QCOMPARE(m_screen->dataControl()->caption(), QStringLiteral(" Max:  ") + QString::number(all));
     QLineEdit *find = m_screen->findBox();
     m_bench->bench.area.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_bench->bench.area));
