@@ -77,15 +77,24 @@ QString PagedTableModel::orderBy() const
     return keyIdentifiesRecords() ? key : key + QStringLiteral(", ") + m_table.quotedField(m_table.identityField);
 }
 
+// The fields the find text is looked for in: the key and every text field.
+QStringList PagedTableModel::filterFields() const
+{
+    QStringList fields;
+    for (const QString &field : m_fields) {
+        if (field == m_table.keyField || !m_table.schema.isNumber(field))
+            fields << field;
+    }
+    return fields;
+}
+
 QString PagedTableModel::where(const QString &condition) const
 {
     QStringList terms;
     if (!m_filter.isEmpty()) {
         QStringList matches;
-        for (const QString &field : m_fields) {
-            if (field == m_table.keyField || !m_table.schema.isNumber(field))
-                matches << m_table.quotedField(field) + QStringLiteral(" LIKE ? ESCAPE '\\'");
-        }
+        for (const QString &field : filterFields())
+            matches << m_table.quotedField(field) + QStringLiteral(" LIKE ? ESCAPE '\\'");
         terms << QLatin1Char('(') + matches.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
     if (!condition.isEmpty())
@@ -95,15 +104,9 @@ QString PagedTableModel::where(const QString &condition) const
 
 QVariantList PagedTableModel::filterValues() const
 {
-    QVariantList values;
     if (m_filter.isEmpty())
-        return values;
-    const QString pattern = containsPattern(m_filter);
-    for (const QString &field : m_fields) {
-        if (field == m_table.keyField || !m_table.schema.isNumber(field))
-            values << pattern;
-    }
-    return values;
+        return {};
+    return QVariantList(filterFields().size(), containsPattern(m_filter));
 }
 
 QString PagedTableModel::count(qsizetype &rows) const

@@ -97,6 +97,7 @@ private:
     bool keyIdentifiesRecords() const;
     QString orderBy() const;
     QString where(const QString &condition) const;
+    QStringList filterFields() const;
     QVariantList filterValues() const;
     QString count(qsizetype &rows) const;
     const Row *row(int row) const;
