@@ -20,6 +20,7 @@ const QList<QStringList> kLayers = {
     {QStringLiteral("calcconfig")},
     {QStringLiteral("dialogtexts")},
     {QStringLiteral("masterdata")},
+    {QStringLiteral("machinerates")},
     {QStringLiteral("gridoutput")},
     {QStringLiteral("projectsettings")},
     {QStringLiteral("session")},
