@@ -49,5 +49,6 @@ QList<CliCommand> settingsCommands();
 QList<CliCommand> configCommands();
 QList<CliCommand> dataTreeCommands();
 QList<CliCommand> masterDataCommands();
+QList<CliCommand> machineRateCommands();
 
 } // namespace tarvin

@@ -30,7 +30,7 @@ const char kUsage[] =
 
 QList<CliCommand> allCommands()
 {
-    return settingsCommands() + configCommands() + dataTreeCommands() + masterDataCommands();
+    return settingsCommands() + configCommands() + dataTreeCommands() + masterDataCommands() + machineRateCommands();
 }
 
 int printUsage(const QString &problem)

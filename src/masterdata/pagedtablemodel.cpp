@@ -132,6 +132,7 @@ QString PagedTableModel::refresh()
 {
     beginResetModel();
     m_pages.clear();
+    m_readFailure.clear();
     qsizetype rows = 0;
     const QString reason = count(rows);
     m_rowCount = reason.isEmpty() ? rows : 0;
@@ -143,6 +144,7 @@ QString PagedTableModel::refreshCountingLater()
 {
     beginResetModel();
     m_pages.clear();
+    m_readFailure.clear();
     const QString reason = readPage(0);
     m_rowCount = reason.isEmpty() ? m_pages.value(0).rows.size() : 0;
     endResetModel();
@@ -249,6 +251,7 @@ const PagedTableModel::Row *PagedTableModel::row(int row) const
         const QString reason = readPage(page);
         // Told once: the page stays kept, empty, until the next re-query.
         if (!reason.isEmpty()) {
+            m_readFailure = reason;
             QMetaObject::invokeMethod(const_cast<PagedTableModel *>(this), "failed", Qt::QueuedConnection,
                                       Q_ARG(QString, reason));
         }

@@ -50,6 +50,11 @@ public:
     // field names.
     void setHeadings(const QStringList &headings);
 
+    // Why the last page could not be read since the last re-read; empty when every
+    // page read. (The grid hears of it through failed; a reading without an event
+    // loop asks here.)
+    const QString &readFailure() const { return m_readFailure; }
+
     // The identity of the record shown in row; null outside the rows.
     QVariant identityAt(int row) const;
     // The row that shows the record of identity; -1 when it is gone or filtered out.
@@ -118,6 +123,7 @@ private:
     qsizetype m_rowCount = 0;
     mutable QHash<int, Page> m_pages;
     mutable quint64 m_uses = 0;
+    mutable QString m_readFailure;
 };
 
 } // namespace tarvin

@@ -63,8 +63,6 @@ TableExportResult ExportTable(const DatabaseTable &table, const QStringList &hea
         if (const QString failed = model.setFilter(filter); !failed.isEmpty())
             return {failed};
     }
-    QString readFailure;
-    QObject::connect(&model, &PagedTableModel::failed, [&](const QString &message) { readFailure = message; });
     const QVariantList headingCells = headingRow(model);
     ExcelWorkbookWriter workbook(ExcelWorkbookWriter::continuationSheetName(sheetName, 1));
     workbook.appendRow(headingCells);
@@ -75,8 +73,8 @@ TableExportResult ExportTable(const DatabaseTable &table, const QStringList &hea
         }
         workbook.appendRow(recordRow(model, record));
     }
-    if (!readFailure.isEmpty())
-        return {readFailure};
+    if (!model.readFailure().isEmpty())
+        return {model.readFailure()};
     if (const auto failure = workbook.write(dataPath))
         return {failure->text()};
     return {{}, model.rowCount(), workbook.sheetCount()};

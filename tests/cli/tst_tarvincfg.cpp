@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using tarvin::test::TestDataRoot;
@@ -40,6 +41,7 @@ private slots:
     void initRefusesNonEmptyFolder();
     void exportWritesTheEditorsWorkbook();
     void exportIntoAMissingFolder();
+    void ratesOfTheMachineCostRecords();
 
 private:
     struct Run
@@ -118,6 +120,7 @@ void TestTarvinCfg::usageErrors_data()
     QTest::newRow("export of the reserved table") << QStringList{"export", "--table", "11", "--out", "x.xls"};
     QTest::newRow("export of the machine costs") << QStringList{"export", "--table", "16", "--out", "x.xls"};
     QTest::newRow("export of no number") << QStringList{"export", "--table", "Farben", "--out", "x.xls"};
+    QTest::newRow("rates of what") << QStringList{"rates", "show", "--machine"};
 }
 
 void TestTarvinCfg::usageErrors()
@@ -357,6 +360,30 @@ void TestTarvinCfg::exportIntoAMissingFolder()
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains("does not exist"), result.err.constData());
     QVERIFY(!QFileInfo::exists(m_root->path(QStringLiteral("nowhere"))));
+}
+
+void TestTarvinCfg::ratesOfTheMachineCostRecords()
+{
+    const Run all = runOnTree({"rates", "show"});
+    QVERIFY2(all.exitCode == 0, all.err.constData());
+    const QJsonArray records = QJsonDocument::fromJson(all.out).array();
+    QVERIFY(records.size() > 1);
+    const QJsonObject first = records.first().toObject();
+    QCOMPARE(first.value("FullText").toArray().size(), 5);
+    const QJsonArray full = first.value("FullRate").toArray();
+    const QJsonArray fullText = first.value("FullText").toArray();
+    for (int j = 0; j < 5; ++j) {
+        QCOMPARE(fullText[j].toString(), QString::number(full[j].toDouble(), 'f', 3));
+        QVERIFY(fullText[j].toString().contains(QRegularExpression(QStringLiteral("^-?\\d+\\.\\d{3}$"))));
+    }
+    // In list order, and one machine alone.
+    const QString machine = records.last().toObject().value("Masch_Nr").toString();
+    QVERIFY(first.value("Masch_Nr").toString() <= machine);
+    const Run one = runOnTree({"rates", "show", "--machine", machine});
+    QVERIFY2(one.exitCode == 0, one.err.constData());
+    const QJsonArray only = QJsonDocument::fromJson(one.out).array();
+    QCOMPARE(only.size(), 1);
+    QCOMPARE(only.first().toObject(), records.last().toObject());
 }
 
 QTEST_GUILESS_MAIN(TestTarvinCfg)

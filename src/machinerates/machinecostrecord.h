@@ -1,0 +1,42 @@
+#pragma once
+
+#include "machinerates/hourlyrate.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace tarvin {
+
+class PagedTableModel;
+struct ProgramState;
+
+// One record of the table Maschinenkosten as the rate calculation, the transfer
+// and the command line tool see it.
+struct MachineCostRecord
+{
+    QVariant ID;
+    QString Masch_Nr;
+    QString Bezeichnung;
+    // Set: the rates go to the injection-moulding machines, not set: to the
+    // production machines. The field is the table's third; its name is not used.
+    bool TransferFlag = false;
+    float S_Kraft_KN = 0;
+    MachineCostInputs inputs;
+
+    // The record shown in row of a model of Maschinenkosten.
+    static MachineCostRecord atRow(const PagedTableModel &model, int row);
+};
+
+struct MachineCostRecords
+{
+    QList<MachineCostRecord> records;
+    QString error; // names the database file and the table; empty on success
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Every record of the active firm's Maschinenkosten in list order (by Masch_NR, then
+// by ID), read page by page.
+MachineCostRecords ReadMachineCostRecords(const ProgramState &state);
+
+} // namespace tarvin
