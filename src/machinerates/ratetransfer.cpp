@@ -1,0 +1,195 @@
+#include "ratetransfer.h"
+
+#include "masterdata/databaseconnection.h"
+#include "masterdata/openedtable.h"
+#include "masterdata/tablecatalogue.h"
+
+#include <QSqlQuery>
+
+namespace tarvin {
+namespace {
+
+// A machine table the rates go to, and which records go there.
+struct TargetTable
+{
+    int tabellenNr;
+    const char *varField;  // with %1 for the shift model
+    const char *fullField;
+    bool flagged;
+    int RateTransferResult::*count;
+};
+
+const TargetTable kTargets[] = {
+    {1, "K_VAR_S%1", "K_VOLL_S%1", true, &RateTransferResult::spritzgiessmaschinen1},
+    {12, "FT_Maschine_Var_S%1", "FT_Maschine_Voll_S%1", false, &RateTransferResult::ftMaschine},
+};
+
+// The machine fields a new injection-moulding machine gets as 0.
+const char *const kNewMachineZeros[] = {"E_Hoehe", "H_V", "H_H", "PL_gs_PS", "Sch_Vol", "P_e_max", "Schn_MM", "GK_Spritzen"};
+
+// The rate as the sheet shows it and the machine table keeps it: three decimals.
+double shownRate(double rate) { return RateText(rate).toDouble(); }
+
+class TableTransfer
+{
+public:
+    TableTransfer(const OpenedTable &table, const TargetTable &target, bool dryRun)
+        : m_table(table), m_target(target), m_dryRun(dryRun)
+    {
+    }
+
+    // Writes one machine; the reason when it could not.
+    QString write(const MachineCostRecord &record, const HourlyRates &rates, RateChange &change) const
+    {
+        change.table = m_table.table;
+        change.machine = record.Masch_Nr;
+        QStringList fields{field("Bezeichnung")};
+        QVariantList values{record.Bezeichnung};
+        for (int j = 1; j <= kShiftModels; ++j) {
+            change.newVariable[j] = shownRate(rates.VariablePerHour[j]);
+            change.newFull[j] = shownRate(rates.FullRate[j]);
+        }
+        for (int j = 1; j <= kShiftModels; ++j) {
+            fields << field(QString::fromLatin1(m_target.varField).arg(j));
+            values << change.newVariable[j];
+        }
+        for (int j = 1; j <= kShiftModels; ++j) {
+            fields << field(QString::fromLatin1(m_target.fullField).arg(j));
+            values << change.newFull[j];
+        }
+        double storedForce = 0;
+        if (const QString read = readOld(record.Masch_Nr, change, storedForce); !read.isEmpty())
+            return read;
+        change.added = !change.oldVariable;
+        if (m_target.flagged && (change.added || storedForce == 0)) {
+            fields << field("S_Kraft_KN");
+            values << double(record.S_Kraft_KN);
+        }
+        if (m_target.flagged && change.added) {
+            for (const char *zero : kNewMachineZeros) {
+                fields << field(zero);
+                values << 0.0;
+            }
+        }
+        return m_dryRun ? QString() : store(record.Masch_Nr, change.added, fields, values);
+    }
+
+private:
+    QString field(const QString &name) const { return m_table.schema.fieldName(name); }
+
+    QString readOld(const QString &machine, RateChange &change, double &storedForce) const
+    {
+        QStringList columns;
+        for (int j = 1; j <= kShiftModels; ++j)
+            columns << m_table.quotedField(field(QString::fromLatin1(m_target.varField).arg(j)));
+        for (int j = 1; j <= kShiftModels; ++j)
+            columns << m_table.quotedField(field(QString::fromLatin1(m_target.fullField).arg(j)));
+        if (m_target.flagged)
+            columns << m_table.quotedField(field("S_Kraft_KN"));
+        QSqlQuery query(m_table.connection->database());
+        query.setForwardOnly(true);
+        const QString reason = m_table.execute(query,
+                                               QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                   .arg(columns.join(QStringLiteral(", ")), m_table.quotedTable(),
+                                                        m_table.quotedField(m_table.keyField)),
+                                               {machine});
+        if (!reason.isEmpty() || !query.next())
+            return reason;
+        PerShiftModel<double> variable{};
+        PerShiftModel<double> full{};
+        for (int j = 1; j <= kShiftModels; ++j) {
+            variable[j] = query.value(j - 1).toDouble();
+            full[j] = query.value(kShiftModels + j - 1).toDouble();
+        }
+        change.oldVariable = variable;
+        change.oldFull = full;
+        storedForce = m_target.flagged ? query.value(2 * kShiftModels).toDouble() : 0;
+        return {};
+    }
+
+    QString store(const QString &machine, bool added, QStringList fields, QVariantList values) const
+    {
+        QSqlQuery query(m_table.connection->database());
+        for (QString &name : fields)
+            name = m_table.quotedField(name);
+        if (added) {
+            fields.prepend(m_table.quotedField(m_table.keyField));
+            values.prepend(machine);
+            return m_table.execute(query,
+                                   QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                       .arg(m_table.quotedTable(), fields.join(QStringLiteral(", ")),
+                                            QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                                   values);
+        }
+        values << machine;
+        return m_table.execute(query,
+                               QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                   .arg(m_table.quotedTable(), fields.join(QStringLiteral(" = ?, ")),
+                                        m_table.quotedField(m_table.keyField)),
+                               values);
+    }
+
+    const OpenedTable &m_table;
+    const TargetTable &m_target;
+    bool m_dryRun;
+};
+
+bool hasMachineNumber(const MachineCostRecord &record)
+{
+    return !record.Masch_Nr.isEmpty() && record.Masch_Nr != QLatin1String(" ");
+}
+
+void transferInto(const ProgramState &state, const TargetTable &target, const QList<MachineCostRecord> &records,
+                  bool maintenanceIsPercent, bool dryRun, RateTransferResult &result)
+{
+    const CatalogueEntry &entry = *TableCatalogue::entry(target.tabellenNr);
+    const QString path = DatabaseConnection::nativePath(TableCatalogue::databasePath(state, entry.Database));
+    const OpenedTable table = OpenedTable::open(path, entry);
+    if (!table.error.isEmpty()) {
+        result.failures << QStringLiteral("%1, table %2: %3").arg(path, entry.Table, table.error);
+        return;
+    }
+    const TableTransfer transfer(table, target, dryRun);
+    // Counted apart, so that a table whose transaction fails counts nothing.
+    RateTransferResult written;
+    const QString failed = table.connection->inTransaction([&] {
+        for (const MachineCostRecord &record : records) {
+            if (record.TransferFlag != target.flagged)
+                continue;
+            if (!hasMachineNumber(record)) {
+                ++written.skipped;
+                continue;
+            }
+            RateChange change;
+            const QString reason = transfer.write(record, CalculateHourlyRates(record.inputs, maintenanceIsPercent), change);
+            if (!reason.isEmpty()) {
+                written.failures << QStringLiteral("%1, table %2, machine %3: %4").arg(path, entry.Table, record.Masch_Nr, reason);
+                continue;
+            }
+            written.changes << change;
+            ++(written.*target.count);
+        }
+        return QString();
+    });
+    result.skipped += written.skipped;
+    result.failures << written.failures;
+    if (!failed.isEmpty()) {
+        result.failures << QStringLiteral("%1, table %2: %3").arg(path, entry.Table, failed);
+        return;
+    }
+    result.changes << written.changes;
+    result.*target.count += written.*target.count;
+}
+
+} // namespace
+
+RateTransferResult TransferRates(const ProgramState &state, const QList<MachineCostRecord> &records,
+                                 bool maintenanceIsPercent, bool dryRun)
+{
+    RateTransferResult result;
+    for (const TargetTable &target : kTargets)
+        transferInto(state, target, records, maintenanceIsPercent, dryRun, result);
+    return result;
+}
+
+} // namespace tarvin
