@@ -3,6 +3,7 @@
 #include "clicontext.h"
 
 #include "machinerates/machinecostrecord.h"
+#include "machinerates/ratetransfer.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -71,11 +72,63 @@ int showRates(CliContext &context)
     return context.printJson(records);
 }
 
+QJsonValue ratesOrNull(const std::optional<PerShiftModel<double>> &rates)
+{
+    return rates ? QJsonValue(perShiftModel(*rates)) : QJsonValue();
+}
+
+QJsonObject changeJson(const RateChange &change)
+{
+    return {{"table", change.table},
+            {"machine", change.machine},
+            {"added", change.added},
+            {"oldVariable", ratesOrNull(change.oldVariable)},
+            {"oldFull", ratesOrNull(change.oldFull)},
+            {"newVariable", perShiftModel(change.newVariable)},
+            {"newFull", perShiftModel(change.newFull)}};
+}
+
+// rates transfer --all | --machine NR [--dry-run]: the rates into the machine tables.
+int transferRates(CliContext &context)
+{
+    QStringList arguments = context.arguments;
+    const bool dryRun = arguments.removeAll(QStringLiteral("--dry-run")) > 0;
+    const bool all = arguments == QStringList{QStringLiteral("--all")};
+    const bool oneMachine = arguments.size() == 2 && arguments.first() == QLatin1String("--machine");
+    if (!all && !oneMachine)
+        return context.usage(QStringLiteral("rates transfer takes --all or --machine NR, and --dry-run"));
+    if (!context.readCalcConfig())
+        return 1;
+    const MachineCostRecords read = ReadMachineCostRecords(context.session.state);
+    if (!read.ok())
+        return context.fail(read.error);
+    QList<MachineCostRecord> records;
+    for (const MachineCostRecord &record : read.records) {
+        if (all || record.Masch_Nr == arguments.last())
+            records << record;
+    }
+    if (records.isEmpty())
+        return context.fail(QStringLiteral("there is no machine cost record with Masch_Nr \"%1\"").arg(arguments.last()));
+    const RateTransferResult result =
+        TransferRates(context.session.state, records, context.session.config.WartungskostenProzent == 1, dryRun);
+    QJsonArray changes;
+    for (const RateChange &change : result.changes)
+        changes << changeJson(change);
+    context.printJson(QJsonObject{{"Spritzgiessmaschinen1", result.spritzgiessmaschinen1},
+                                  {"FT_Maschine", result.ftMaschine},
+                                  {"skipped", result.skipped},
+                                  {"changes", changes}});
+    for (const QString &failure : result.failures)
+        context.fail(failure);
+    return result.ok() ? 0 : 1;
+}
+
 } // namespace
 
 QList<CliCommand> machineRateCommands()
 {
-    return {{"rates", "show", "[--machine NR]", showRates}};
+    return {{"rates", "show", "[--machine NR]", showRates},
+            {"rates", "transfer", "--all | --machine NR [--dry-run]", transferRates}};
 }
 
 } // namespace tarvin

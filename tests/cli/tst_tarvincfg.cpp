@@ -42,6 +42,7 @@ private slots:
     void exportWritesTheEditorsWorkbook();
     void exportIntoAMissingFolder();
     void ratesOfTheMachineCostRecords();
+    void transferOfTheRates();
 
 private:
     struct Run
@@ -121,6 +122,8 @@ void TestTarvinCfg::usageErrors_data()
     QTest::newRow("export of the machine costs") << QStringList{"export", "--table", "16", "--out", "x.xls"};
     QTest::newRow("export of no number") << QStringList{"export", "--table", "Farben", "--out", "x.xls"};
     QTest::newRow("rates of what") << QStringList{"rates", "show", "--machine"};
+    QTest::newRow("transfer of what") << QStringList{"rates", "transfer"};
+    QTest::newRow("transfer of all and one") << QStringList{"rates", "transfer", "--all", "--machine", "1"};
 }
 
 void TestTarvinCfg::usageErrors()
@@ -384,6 +387,29 @@ void TestTarvinCfg::ratesOfTheMachineCostRecords()
     const QJsonArray only = QJsonDocument::fromJson(one.out).array();
     QCOMPARE(only.size(), 1);
     QCOMPARE(only.first().toObject(), records.last().toObject());
+}
+
+void TestTarvinCfg::transferOfTheRates()
+{
+    const QByteArray before = treeBytes();
+    const Run planned = runOnTree({"rates", "transfer", "--all", "--dry-run"});
+    QVERIFY2(planned.exitCode == 0, planned.err.constData());
+    QCOMPARE(treeBytes(), before);
+    const QJsonObject plan = planned.json();
+    const QJsonArray changes = plan.value("changes").toArray();
+    QCOMPARE(changes.size(), plan.value("Spritzgiessmaschinen1").toInt() + plan.value("FT_Maschine").toInt());
+    QVERIFY(!changes.isEmpty());
+
+    const Run done = runOnTree({"rates", "transfer", "--all"});
+    QVERIFY2(done.exitCode == 0, done.err.constData());
+    QCOMPARE(done.json().value("changes").toArray(), changes);
+    QVERIFY(treeBytes() != before);
+    // Transferred again, every machine is found with the rates it was given.
+    const Run again = runOnTree({"rates", "transfer", "--all", "--dry-run"});
+    for (const QJsonValue &change : again.json().value("changes").toArray()) {
+        QCOMPARE(change.toObject().value("added").toBool(), false);
+        QCOMPARE(change.toObject().value("oldFull"), change.toObject().value("newFull"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTarvinCfg)
