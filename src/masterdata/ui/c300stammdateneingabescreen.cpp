@@ -159,7 +159,7 @@ C300StammdatenEingabeScreen::C300StammdatenEingabeScreen(Session &session, Scree
 C300StammdatenEingabeScreen::~C300StammdatenEingabeScreen()
 {
     // The grid lets go of the model before the model and its connection go.
-    m_grid->setModel(nullptr);
+    m_grid->setTableModel(nullptr);
 }
 
 void C300StammdatenEingabeScreen::buildFindBox()
@@ -203,7 +203,7 @@ void C300StammdatenEingabeScreen::showTable()
 {
     m_grid->hide();
     const ProgramState &state = session().state;
-    m_grid->setModel(nullptr);
+    m_grid->setTableModel(nullptr);
     m_model.reset();
     const DatabaseTable table(state, state.TabellenNr);
     const TableResult ensured = table.EnsureOneRecord();
@@ -218,8 +218,10 @@ void C300StammdatenEingabeScreen::showTable()
     }
     m_model = std::move(opened.model);
     m_grid->setTableModel(m_model.get());
-    if (!m_findBox->text().isEmpty())
-        m_model->setFilter(m_findBox->text());
+    if (!m_findBox->text().isEmpty()) {
+        if (const QString failed = m_model->setFilter(m_findBox->text()); !failed.isEmpty())
+            report(failed);
+    }
     m_dataControl->follow();
     layOutGrid();
     const QString name = m_model->tableName();

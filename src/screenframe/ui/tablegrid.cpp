@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QItemSelectionModel>
 #include <QMimeData>
 
 #include <algorithm>
@@ -49,7 +50,12 @@ TableGrid::TableGrid(QWidget *parent)
 void TableGrid::setTableModel(PagedTableModel *model)
 {
     m_model = model;
+    // The view makes a new selection model for every model and keeps the old one.
+    QItemSelectionModel *previous = selectionModel();
     setModel(model);
+    delete previous;
+    if (!model)
+        return;
     connect(model, &PagedTableModel::failed, this, &TableGrid::refused);
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &TableGrid::rememberCurrentRecord);
     connect(model, &QAbstractItemModel::modelReset, this, &TableGrid::findCurrentRecordAgain);
