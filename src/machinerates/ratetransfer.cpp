@@ -43,20 +43,16 @@ public:
     {
         change.table = m_table.table;
         change.machine = record.Masch_Nr;
-        QStringList fields{field("Bezeichnung")};
+        QStringList fields = QStringList{field("Bezeichnung")} + rateFields();
         QVariantList values{record.Bezeichnung};
         for (int j = 1; j <= kShiftModels; ++j) {
             change.newVariable[j] = shownRate(rates.VariablePerHour[j]);
             change.newFull[j] = shownRate(rates.FullRate[j]);
         }
-        for (int j = 1; j <= kShiftModels; ++j) {
-            fields << field(QString::fromLatin1(m_target.varField).arg(j));
+        for (int j = 1; j <= kShiftModels; ++j)
             values << change.newVariable[j];
-        }
-        for (int j = 1; j <= kShiftModels; ++j) {
-            fields << field(QString::fromLatin1(m_target.fullField).arg(j));
+        for (int j = 1; j <= kShiftModels; ++j)
             values << change.newFull[j];
-        }
         double storedForce = 0;
         if (const QString read = readOld(record.Masch_Nr, change, storedForce); !read.isEmpty())
             return read;
@@ -77,13 +73,22 @@ public:
 private:
     QString field(const QString &name) const { return m_table.schema.fieldName(name); }
 
+    // The variable rates of the five shift models, then the full rates.
+    QStringList rateFields() const
+    {
+        QStringList fields;
+        for (const char *pattern : {m_target.varField, m_target.fullField}) {
+            for (int j = 1; j <= kShiftModels; ++j)
+                fields << field(QString::fromLatin1(pattern).arg(j));
+        }
+        return fields;
+    }
+
     QString readOld(const QString &machine, RateChange &change, double &storedForce) const
     {
         QStringList columns;
-        for (int j = 1; j <= kShiftModels; ++j)
-            columns << m_table.quotedField(field(QString::fromLatin1(m_target.varField).arg(j)));
-        for (int j = 1; j <= kShiftModels; ++j)
-            columns << m_table.quotedField(field(QString::fromLatin1(m_target.fullField).arg(j)));
+        for (const QString &rate : rateFields())
+            columns << m_table.quotedField(rate);
         if (m_target.flagged)
             columns << m_table.quotedField(field("S_Kraft_KN"));
         QSqlQuery query(m_table.connection->database());
