@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   cmake g++ make ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libqt6svg6
+  qt6-charts-dev libqt6charts6
   qt6-qpa-plugins libgl-dev
   libfreexl-dev
   xvfb xauth poppler-utils python3-xlrd
-  clang libclang-rt-14-dev  # the sanitizer build and libFuzzer (scripts/fuzz.sh)
+  clang libclang-rt-14-dev lld  # the sanitizer build and libFuzzer (scripts/fuzz.sh)
 )
 
 missing=()
