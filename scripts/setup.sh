@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6sql6-sqlite libqt6svg6
-  qt6-charts-dev libqt6charts6
+  qt6-charts-dev libqt6charts6 libqt6opengl6-dev  # Qt Charts' CMake package needs OpenGL's
   qt6-qpa-plugins libgl-dev
   libfreexl-dev
   xvfb xauth poppler-utils python3-xlrd
