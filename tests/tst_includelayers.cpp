@@ -28,7 +28,7 @@ const QList<QStringList> kLayers = {
     {QStringLiteral("gridoutput/ui")},
     {QStringLiteral("screenframe/ui")},
     {QStringLiteral("settings/ui"), QStringLiteral("calcconfig/ui"), QStringLiteral("dialogtexts/ui"),
-     QStringLiteral("projectsettings/ui"), QStringLiteral("masterdata/ui")},
+     QStringLiteral("projectsettings/ui"), QStringLiteral("masterdata/ui"), QStringLiteral("machinerates/ui")},
     {QStringLiteral("app"), QStringLiteral("cli")},
     {QStringLiteral("app/ui")},
     {QString()}, // src/ itself: the desktop program's main
