@@ -6,7 +6,6 @@
 namespace tarvin {
 namespace {
 
-constexpr int kMachineCosts = 16;
 constexpr int kTransferFlagColumn = 2;
 
 // A field of the row; an empty cell counts as 0 (and as an empty text).
@@ -21,13 +20,34 @@ float numberAt(const PagedTableModel &model, int row, const QString &field)
 }
 
 template<int Last>
-void readNumbered(const PagedTableModel &model, int row, IndexedArray<float, 1, Last> &values, const QString &pattern)
+void readNumbered(const MachineCostFieldNumber &number, IndexedArray<float, 1, Last> &values, const QString &pattern)
 {
     for (int i = 1; i <= Last; ++i)
-        values[i] = numberAt(model, row, pattern.arg(i));
+        values[i] = number(pattern.arg(i));
 }
 
 } // namespace
+
+MachineCostInputs ReadMachineCostInputs(const MachineCostFieldNumber &number)
+{
+    MachineCostInputs in;
+    in.Grundpreis = number(QStringLiteral("Grundpreis"));
+    readNumbered(number, in.Zusatzkosten, QStringLiteral("Zusatz_0%1_Kosten"));
+    in.Zinsen = number(QStringLiteral("Zinsen"));
+    in.Flaeche = number(QStringLiteral("Flaeche"));
+    in.Miete = number(QStringLiteral("Miete_/_FE"));
+    readNumbered(number, in.FixZusatzkosten, QStringLiteral("Fix_Zusatzkosten%1"));
+    in.Stromanschlusswert = number(QStringLiteral("Stromanschlusswert_KW"));
+    in.Stromanteil = number(QStringLiteral("Stromanteil_%"));
+    in.Strompreis = number(QStringLiteral("Strom_/_KWh"));
+    in.WasserPreis = number(QStringLiteral("Wasser_K/E"));
+    in.WasserMenge = number(QStringLiteral("Wasser_m3"));
+    in.Wartung = number(QStringLiteral("Wartung"));
+    readNumbered(number, in.VarZusatzkosten, QStringLiteral("Var_Zusatzkosten%1"));
+    readNumbered(number, in.Abschreibungsjahre, QStringLiteral("Kalk_Abschr_%1S_J"));
+    readNumbered(number, in.Stunden, QStringLiteral("Stunden_%1S"));
+    return in;
+}
 
 MachineCostRecord MachineCostRecord::atRow(const PagedTableModel &model, int row)
 {
@@ -37,28 +57,13 @@ MachineCostRecord MachineCostRecord::atRow(const PagedTableModel &model, int row
     record.Bezeichnung = fieldAt(model, row, QStringLiteral("Bezeichnung")).toString();
     record.TransferFlag = model.index(row, kTransferFlagColumn).data().toInt() != 0;
     record.S_Kraft_KN = numberAt(model, row, QStringLiteral("S_Kraft_KN"));
-    MachineCostInputs &in = record.inputs;
-    in.Grundpreis = numberAt(model, row, QStringLiteral("Grundpreis"));
-    readNumbered(model, row, in.Zusatzkosten, QStringLiteral("Zusatz_0%1_Kosten"));
-    in.Zinsen = numberAt(model, row, QStringLiteral("Zinsen"));
-    in.Flaeche = numberAt(model, row, QStringLiteral("Flaeche"));
-    in.Miete = numberAt(model, row, QStringLiteral("Miete_/_FE"));
-    readNumbered(model, row, in.FixZusatzkosten, QStringLiteral("Fix_Zusatzkosten%1"));
-    in.Stromanschlusswert = numberAt(model, row, QStringLiteral("Stromanschlusswert_KW"));
-    in.Stromanteil = numberAt(model, row, QStringLiteral("Stromanteil_%"));
-    in.Strompreis = numberAt(model, row, QStringLiteral("Strom_/_KWh"));
-    in.WasserPreis = numberAt(model, row, QStringLiteral("Wasser_K/E"));
-    in.WasserMenge = numberAt(model, row, QStringLiteral("Wasser_m3"));
-    in.Wartung = numberAt(model, row, QStringLiteral("Wartung"));
-    readNumbered(model, row, in.VarZusatzkosten, QStringLiteral("Var_Zusatzkosten%1"));
-    readNumbered(model, row, in.Abschreibungsjahre, QStringLiteral("Kalk_Abschr_%1S_J"));
-    readNumbered(model, row, in.Stunden, QStringLiteral("Stunden_%1S"));
+    record.inputs = ReadMachineCostInputs([&](const QString &field) { return numberAt(model, row, field); });
     return record;
 }
 
 MachineCostRecords ReadMachineCostRecords(const ProgramState &state)
 {
-    TableViewResult opened = DatabaseTable(state, kMachineCosts).OpenTableView();
+    TableViewResult opened = DatabaseTable(state, kMachineCostTable).OpenTableView();
     if (!opened.ok())
         return {{}, opened.error};
     MachineCostRecords read;

@@ -6,10 +6,15 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace tarvin {
 
 class PagedTableModel;
 struct ProgramState;
+
+// TabellenNr of Maschinenkosten in the table catalogue.
+inline constexpr int kMachineCostTable = 16;
 
 // One record of the table Maschinenkosten as the rate calculation, the transfer
 // and the command line tool see it.
@@ -27,6 +32,11 @@ struct MachineCostRecord
     // The record shown in row of a model of Maschinenkosten.
     static MachineCostRecord atRow(const PagedTableModel &model, int row);
 };
+
+// The number a record holds in a field of Maschinenkosten (0 for none).
+using MachineCostFieldNumber = std::function<float(const QString &field)>;
+// The calculation's inputs from the fields of a record, each by its field name.
+MachineCostInputs ReadMachineCostInputs(const MachineCostFieldNumber &number);
 
 struct MachineCostRecords
 {

@@ -3,18 +3,25 @@
 #include "calcconfig/calcconfig.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace tarvin {
 
 QStringList FieldHeadings(const CalcConfig &config, int textBlockNr)
 {
-    QStringList headings;
-    if (textBlockNr < 1 || textBlockNr > 13)
-        return headings;
-    const int count = std::min<int>(config.IndividualDialogAnzahl[textBlockNr], config.IndividualDialogZeile.last);
+    return textBlockNr >= 1 && textBlockNr <= 13 ? FieldTexts(config, textBlockNr) : QStringList();
+}
+
+QStringList FieldTexts(const CalcConfig &config, int block)
+{
+    QStringList texts;
+    using FieldRow = std::decay_t<decltype(config.IndividualDialogZeile[1])>;
+    if (block < 1 || !FieldRow::contains(block))
+        return texts;
+    const int count = std::min<int>(config.IndividualDialogAnzahl[block], config.IndividualDialogZeile.last);
     for (int i = 1; i <= count; ++i)
-        headings << config.IndividualDialogZeile[i][textBlockNr];
-    return headings;
+        texts << config.IndividualDialogZeile[i][block];
+    return texts;
 }
 
 } // namespace tarvin

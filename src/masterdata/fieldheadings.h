@@ -12,4 +12,8 @@ struct CalcConfig;
 // columns are headed by their field names.
 QStringList FieldHeadings(const CalcConfig &config, int textBlockNr);
 
+// The field texts IndividualDialogZeile[i][block] of fields 1 to
+// IndividualDialogAnzahl[block]: block 14 holds those of the machine cost records.
+QStringList FieldTexts(const CalcConfig &config, int block);
+
 } // namespace tarvin

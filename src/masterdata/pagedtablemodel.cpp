@@ -314,32 +314,55 @@ QString PagedTableModel::update(const QString &field, const QVariant &value, con
                            {value, identity});
 }
 
-// Writes one typed cell of the record of identity; a new identity is handed back.
-QString PagedTableModel::writeTyped(int column, const QString &typed, QVariant &identity) const
+// The value a typed text stores in field; none when it is no number for a number field.
+std::optional<QVariant> PagedTableModel::typedValue(const QString &field, const QString &typed) const
+{
+    // An emptied number cell clears the value.
+    if (m_table.schema.isNumber(field) && typed.trimmed().isEmpty())
+        return QVariant(QMetaType::fromType<double>());
+    return m_table.schema.storedValue(field, typed);
+}
+
+// Writes one value into the record of identity; a new identity is handed back.
+QString PagedTableModel::writeStored(int column, const QVariant &value, QVariant &identity) const
 {
     const QString &field = m_fields.at(column);
-    // An emptied number cell clears the value.
-    const bool cleared = m_table.schema.isNumber(field) && typed.trimmed().isEmpty();
-    const std::optional<QVariant> value =
-        cleared ? QVariant(QMetaType::fromType<double>()) : m_table.schema.storedValue(field, typed);
-    if (!value)
-        return fieldFailure(field, TableSchema::notANumber(typed));
-    const QString reason = update(field, *value, identity);
+    const QString reason = update(field, value, identity);
     if (!reason.isEmpty())
         return fieldFailure(field, reason);
     if (column == m_identityColumn)
-        identity = *value;
+        identity = value;
     return {};
+}
+
+QString PagedTableModel::writeTyped(int column, const QString &typed, QVariant &identity) const
+{
+    const QString &field = m_fields.at(column);
+    const std::optional<QVariant> value = typedValue(field, typed);
+    if (!value)
+        return fieldFailure(field, TableSchema::notANumber(typed));
+    return writeStored(column, *value, identity);
 }
 
 QString PagedTableModel::writeCell(const QModelIndex &index, const QString &typed)
 {
     if (!index.isValid() || index.column() >= m_fields.size())
         return failure(QStringLiteral("there is no such cell"));
+    const QString &field = m_fields.at(index.column());
+    const std::optional<QVariant> value = typedValue(field, typed);
+    if (!value)
+        return fieldFailure(field, TableSchema::notANumber(typed));
+    return writeValue(index, *value);
+}
+
+QString PagedTableModel::writeValue(const QModelIndex &index, const QVariant &value)
+{
+    if (!index.isValid() || index.column() >= m_fields.size())
+        return failure(QStringLiteral("there is no such cell"));
     QVariant identity = identityAt(index.row());
     if (identity.isNull())
         return failure(QStringLiteral("there is no record in row %1").arg(index.row() + 1));
-    const QString reason = writeTyped(index.column(), typed, identity);
+    const QString reason = writeStored(index.column(), value, identity);
     if (!reason.isEmpty())
         return reason;
     // A new key moves the record, and a filter may now hide it: every row may

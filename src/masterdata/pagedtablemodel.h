@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+
 namespace tarvin {
 
 // A table bound to a screen's grid: one record a row in list order (by the key),
@@ -65,6 +67,9 @@ public:
     // Returns the refusal, naming the table, the field and the database's reason;
     // the cell then keeps the stored value.
     QString writeCell(const QModelIndex &index, const QString &typed);
+    // Writes a value as the field stores it (a number, a text; null clears it), for
+    // a screen whose own cells have read what was typed. Refused as writeCell is.
+    QString writeValue(const QModelIndex &index, const QVariant &value);
     // Writes a block of typed texts, row by row from topLeft, each as if typed, in
     // one transaction: when one is refused nothing is written, and the refusal names
     // its row and column. Texts beyond the last row or column are left out.
@@ -110,6 +115,8 @@ private:
     QString readRows(const QString &sql, const QVariantList &values, QList<Row> &rows) const;
     void keepPage(int page, QList<Row> rows) const;
     QString update(const QString &field, const QVariant &value, const QVariant &identity) const;
+    std::optional<QVariant> typedValue(const QString &field, const QString &typed) const;
+    QString writeStored(int column, const QVariant &value, QVariant &identity) const;
     QString writeTyped(int column, const QString &typed, QVariant &identity) const;
     void reset();
     void countLater();

@@ -30,6 +30,13 @@ QVariantList recordRow(const PagedTableModel &model, int record)
     return row;
 }
 
+// Why the workbook cannot go to dataPath: its folder is missing (it is not created).
+QString missingFolder(const QString &dataPath)
+{
+    const QFileInfo file(DataPath::toNative(dataPath));
+    return file.dir().exists() ? QString() : QStringLiteral("%1: the folder does not exist").arg(file.filePath());
+}
+
 } // namespace
 
 std::optional<FileFailure> AppendExportLog(const QString &logPath, const QString &file,
@@ -46,14 +53,25 @@ std::optional<FileFailure> AppendExportLog(const QString &logPath, const QString
 
 QString ExportBaseName(const QString &table) { return QStringLiteral("Stammdaten_") + table; }
 
+TableExportResult ExportRows(const QList<QVariantList> &rows, const QString &sheetName, const QString &dataPath)
+{
+    if (const QString missing = missingFolder(dataPath); !missing.isEmpty())
+        return {missing};
+    ExcelWorkbookWriter workbook(sheetName);
+    for (const QVariantList &row : rows)
+        workbook.appendRow(row);
+    if (const auto failure = workbook.write(dataPath))
+        return {failure->text()};
+    return {{}, int(rows.size()), 1};
+}
+
 TableExportResult ExportTable(const DatabaseTable &table, const QStringList &headings, const QString &sheetName,
                               const QString &dataPath, const QString &filter)
 {
     // Checked first: reading a large table only to learn that it cannot be written
     // would make the administrator wait for nothing.
-    const QFileInfo file(DataPath::toNative(dataPath));
-    if (!file.dir().exists())
-        return {QStringLiteral("%1: the folder does not exist").arg(file.filePath())};
+    if (const QString missing = missingFolder(dataPath); !missing.isEmpty())
+        return {missing};
     TableViewResult opened = table.OpenTableView();
     if (!opened.ok())
         return {opened.error};

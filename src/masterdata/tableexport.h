@@ -3,6 +3,8 @@
 #include "common/filefailure.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QVariantList>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,10 @@ struct TableExportResult
 // workbook's, not the table's rows. The file's folder must exist; it is not created.
 TableExportResult ExportTable(const DatabaseTable &table, const QStringList &headings, const QString &sheetName,
                               const QString &dataPath, const QString &filter = {});
+
+// Writes rows of cells (numbers as numbers, texts as texts) as a workbook of one
+// sheet, as a screen's grid shows them. The file's folder must exist.
+TableExportResult ExportRows(const QList<QVariantList> &rows, const QString &sheetName, const QString &dataPath);
 
 // Appends one line on the export of file to the export log at logPath (time, file,
 // records and sheets, or the reason it failed). Nothing is written where the log's

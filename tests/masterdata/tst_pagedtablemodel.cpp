@@ -32,6 +32,7 @@ private slots:
     void countsAfterTheFirstPage();
     void writesATypedCellAtOnce_data();
     void writesATypedCellAtOnce();
+    void writesAValueAsTheFieldStoresIt();
     void refusedCellIsReportedAndKeepsTheStoredValue_data();
     void refusedCellIsReportedAndKeepsTheStoredValue();
     void newKeyMovesTheRecordAndItIsFoundAgain();
@@ -197,6 +198,22 @@ void TestPagedTableModel::writesATypedCellAtOnce()
     QCOMPARE(changed.size(), 1);
     QTEST(cell.data(Qt::EditRole).toString(), "shownForEditing");
     QCOMPARE(m_databases->column(6, field).last(), FirmDatabases::kNull);
+}
+
+// A screen whose own cells read the typed text hands the value itself.
+void TestPagedTableModel::writesAValueAsTheFieldStoresIt()
+{
+    QVERIFY(m_databases->addKeys(6, {"K1001"}));
+    const auto model = open(6);
+    QVERIFY(model);
+    const QModelIndex price = model->index(0, model->fieldColumn(QStringLiteral("Farbe_Kosten_/kg")));
+    QCOMPARE(model->writeValue(price, 12.5), QString());
+    QCOMPARE(m_databases->column(6, "Farbe_Kosten_/kg"), QStringList{"12.5"});
+    QCOMPARE(model->writeValue(price, QVariant(QMetaType::fromType<double>())), QString());
+    QCOMPARE(m_databases->column(6, "Farbe_Kosten_/kg"), QStringList{FirmDatabases::kNull});
+    const QString refused = model->writeValue(price, QStringLiteral("billig"));
+    QVERIFY2(refused.contains(QStringLiteral("field Farbe_Kosten_/kg: ")), qPrintable(refused));
+    QCOMPARE(m_databases->column(6, "Farbe_Kosten_/kg"), QStringList{FirmDatabases::kNull});
 }
 
 void TestPagedTableModel::refusedCellIsReportedAndKeepsTheStoredValue_data()

@@ -29,6 +29,7 @@ private slots:
     void filteredExportHasTheFoundRowsOnly();
     void missingFolderIsReportedAndNotCreated();
     void logLineOfEachExport();
+    void rowsOfAScreensGrid();
 
 private:
     QString exportFolder() const { return m_databases->root().path(QStringLiteral("QZ_FIRM01/export")); }
@@ -158,6 +159,22 @@ void TestTableExport::logLineOfEachExport()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("2026-12-16T10:30:00 a.xls: records 12, sheets 1\r\n"
                                         "2026-12-16T10:30:00 b.xls: failed: disk full\r\n"));
+}
+
+void TestTableExport::rowsOfAScreensGrid()
+{
+    const QString path = m_databases->state().FirmFolderPath + QStringLiteral("\\export\\Stammdaten Blatt.xls");
+    const TableExportResult result =
+        ExportRows({{QStringLiteral("Grundpreis"), 100000.0}, {QString(), 12.345}}, QStringLiteral("Stammdaten Blatt"), path);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.rows, 2);
+    const ExcelWorkbookReader::Rows read = ExcelWorkbookReader(exportFolder() + "/Stammdaten Blatt.xls").readRows();
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.rows.size(), 2);
+    QCOMPARE(read.rows[0], (QStringList{"Grundpreis", "100000"}));
+    QCOMPARE(read.rows[1].last(), QStringLiteral("12.345"));
+    QVERIFY(QDir(exportFolder()).removeRecursively());
+    QVERIFY(!ExportRows({{1.0}}, QStringLiteral("Blatt"), path).ok());
 }
 
 QTEST_GUILESS_MAIN(TestTableExport)

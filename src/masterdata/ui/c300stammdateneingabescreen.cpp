@@ -3,20 +3,19 @@
 #include "common/foldertable.h"
 #include "common/prompter.h"
 #include "common/ui/screentoolbar.h"
-#include "common/ui/twips.h"
 #include "gridoutput/screenprintprofile.h"
 #include "masterdata/databasetable.h"
 #include "masterdata/fieldheadings.h"
 #include "masterdata/pagedtablemodel.h"
 #include "masterdata/tableexport.h"
 #include "screenframe/ui/datacontrol.h"
+#include "screenframe/ui/exportreport.h"
 #include "screenframe/ui/screenhost.h"
 #include "screenframe/ui/tablegrid.h"
 #include "session/session.h"
 #include "session/unshownproblems.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -35,9 +34,6 @@ constexpr double kDockedTop = 2.0 / 3.0;
 constexpr int kPreviewMarginTwips = 288;
 const QString kDataControlKey = QStringLiteral("data1");
 const QString kWidthModeKey = QStringLiteral("TabMaxBest");
-const QString kExportTitle = QStringLiteral("BRESOL-Hinweis");
-// The line break of the export's messages: LF, then CR.
-const QString kExportBreak = QStringLiteral("\n\r");
 
 // The key of each table button and the table it shows.
 struct TableButton
@@ -294,9 +290,7 @@ void C300StammdatenEingabeScreen::toolbarKeyPressed(const QString &key)
 void C300StammdatenEingabeScreen::storeColumnWidths()
 {
     Session &session = this->session();
-    ConfigModuleSettings::TableLayout &layout = session.moduleSettings.TabellenLayout[session.state.TabellenNr];
-    for (int column = 1; column <= kStoredColumns; ++column)
-        layout.Columns[column].Width = Twips::fromPixelsX(*m_grid, m_grid->columnWidth(column - 1));
+    m_grid->storeColumnWidths(session.moduleSettings.TabellenLayout[session.state.TabellenNr], kStoredColumns);
     reportWriteFailure(WriteConfigModuleSettings(session.state, session.moduleSettings));
 }
 
@@ -338,34 +332,20 @@ void C300StammdatenEingabeScreen::exportTable()
     if (!m_model)
         return;
     const ProgramState &state = session().state;
-    const DialogTextCatalogue &texts = session().texts;
     const QString base = ExportBaseName(m_model->tableName());
-    const QString file = state.FirmFolderPath + QStringLiteral("\\export\\") + base + QStringLiteral(".xls");
-    const QString log = state.FirmFolderPath + QStringLiteral("\\export\\excel.log");
+    const QString file = ExportFilePath(state, base);
     QStringList headings;
     for (int column = 0; column < m_model->columnCount(); ++column)
         headings << m_model->headerData(column, Qt::Horizontal).toString();
     const TableExportResult result =
         ExportTable(DatabaseTable(state, state.TabellenNr), headings, base, file, m_model->filter());
-    if (const auto failure = AppendExportLog(log, file, result))
-        qWarning("the export log cannot be written: %s", qUtf8Printable(failure->text()));
-    const QString logShown = texts.text(u"A01", 49) + QStringLiteral(": ") + state.FirmFolderPath
-                             + QStringLiteral("\\export\\EXCEL.LOG");
-    const QString text = result.ok() ? texts.text(u"A01", 47) + kExportBreak + texts.text(u"A01", 48)
-                                           + QStringLiteral(": ") + file + kExportBreak + logShown
-                                     : texts.text(u"A01", 50) + kExportBreak + logShown + kExportBreak + result.error;
-    host().prompter.ask({kExportTitle, text, PromptButtons::Ok, PromptIcon::Information});
+    ReportExport(host().prompter, session().texts, state, file, result);
 }
 
 void C300StammdatenEingabeScreen::toggleWidthMode()
 {
-    ProgramState &state = session().state;
-    state.ColumnWidthModeFlag = m_grid->widthMode() == TableGrid::WidthMode::Max;
-    m_grid->setEnabled(false);
-    if (m_model)
-        m_model->refresh();
-    m_grid->setWidthMode(state.ColumnWidthModeFlag ? TableGrid::WidthMode::Best : TableGrid::WidthMode::Max);
-    m_grid->setEnabled(true);
+    m_grid->switchWidthMode();
+    session().state.ColumnWidthModeFlag = m_grid->widthMode() == TableGrid::WidthMode::Best;
 }
 
 void C300StammdatenEingabeScreen::saveOnLeave()

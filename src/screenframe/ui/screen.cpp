@@ -135,7 +135,7 @@ void Screen::keyPressed(const QString &key)
 {
     if (m_navigation.contains(key))
         leaveTo(m_navigation.value(key));
-    else if (key == u"print" && m_declaration.hasPrintKey())
+    else if (key == m_declaration.print.key && m_declaration.hasPrintKey())
         print();
     else if (key == u"help" && m_declaration.hasHelpKey())
         openOnlineHelp(m_declaration.help.page);

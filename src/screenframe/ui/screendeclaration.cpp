@@ -40,9 +40,9 @@ QList<ToolbarEntry> ScreenDeclaration::toolbarEntries() const
     appendGroup(entries, chain);
     appendGroup(entries, ownKeys);
     const bool printAmongOwnKeys = std::any_of(ownKeys.begin(), ownKeys.end(),
-                                               [](const ToolbarEntry &entry) { return entry.key == u"print"; });
+                                               [this](const ToolbarEntry &entry) { return entry.key == print.key; });
     if (hasPrintKey() && !printAmongOwnKeys)
-        appendGroup(entries, {ToolbarEntry::button(QStringLiteral("print"), QStringLiteral("preview"), print.toolTip)});
+        appendGroup(entries, {ToolbarEntry::button(print.key, QStringLiteral("preview"), print.toolTip)});
     if (hasHelpKey())
         appendGroup(entries, {ToolbarEntry::button(QStringLiteral("help"), QStringLiteral("help"), help.toolTip)});
     return entries;

@@ -29,6 +29,9 @@ struct ScreenDeclaration
     // "print" previews a grid of the screen with the GridPrintout of the screen key.
     struct Print
     {
+        // The toolbar key that previews; a screen that shows it among its own keys
+        // names it there too.
+        QString key = QStringLiteral("print");
         // The printout's screen key ("C200_FTConfig_CFG"); empty: no "print" key.
         QString screenKey;
         QString toolTip;
@@ -56,7 +59,7 @@ struct ScreenDeclaration
     ChainKey up;
     ChainKey next;
     // Between the chain keys and "print", with separators of their own where needed.
-    // A screen that shows "print" among its own keys names it here (key "print").
+    // A screen that shows its print key among its own keys names it here.
     QList<ToolbarEntry> ownKeys;
     Print print;
     Help help;

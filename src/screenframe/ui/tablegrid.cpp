@@ -1,6 +1,7 @@
 #include "tablegrid.h"
 
 #include "masterdata/pagedtablemodel.h"
+#include "common/ui/twips.h"
 #include "screenframe/ui/tablecelldelegate.h"
 
 #include <QApplication>
@@ -75,6 +76,21 @@ void TableGrid::setWidthMode(WidthMode mode)
 {
     m_widthMode = mode;
     fitColumns();
+}
+
+void TableGrid::switchWidthMode()
+{
+    setEnabled(false);
+    if (m_model)
+        m_model->refresh();
+    setWidthMode(m_widthMode == WidthMode::Max ? WidthMode::Best : WidthMode::Max);
+    setEnabled(true);
+}
+
+void TableGrid::storeColumnWidths(ConfigModuleSettings::TableLayout &layout, int columns) const
+{
+    for (int column = 1; column <= columns; ++column)
+        layout.Columns[column].Width = Twips::fromPixelsX(*this, columnWidth(column - 1));
 }
 
 void TableGrid::fitColumns()

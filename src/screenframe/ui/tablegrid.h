@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/configmodulesettings.h"
+
 #include <QTableView>
 
 namespace tarvin {
@@ -35,6 +37,10 @@ public:
     WidthMode widthMode() const { return m_widthMode; }
     // Sets the widths by the mode, from the rows read so far.
     void fitColumns();
+    // The other mode, its widths measured on the rows read again.
+    void switchWidthMode();
+    // The widths of columns 1 to `columns` in twips into the table's stored layout.
+    void storeColumnWidths(ConfigModuleSettings::TableLayout &layout, int columns) const;
 
     void copySelection() const;
     // Writes the clipboard's block from the current cell; false when it was refused
