@@ -9,6 +9,7 @@
 #include "calcconfig/ui/optostreldialog.h"
 #include "calcconfig/ui/zusatzkostenscreen.h"
 #include "dialogtexts/ui/c400configtextescreen.h"
+#include "machinerates/ui/c301maschinenkostenscreen.h"
 #include "masterdata/ui/c300stammdateneingabescreen.h"
 #include "projectsettings/ui/c100projektverwaltungscreen.h"
 #include "projectsettings/ui/c101baugruppenverwaltungscreen.h"
@@ -49,6 +50,7 @@ void RegisterScreens(ScreenNavigator &navigator, Session &session, ScreenHost &h
     add<C210SkontoScreen>(navigator, "C210", session, host);
     add<OptOstrelDialog>(navigator, "Opt_Ostrel", session, host);
     add<C300StammdatenEingabeScreen>(navigator, "C300", session, host);
+    add<C301MaschinenkostenScreen>(navigator, "C301", session, host);
     add<C400ConfigTexteScreen>(navigator, "C400", session, host);
     add<InfoPr>(navigator, "InfoPr", session, host);
     add<Hotline>(navigator, "hotline", session, host);

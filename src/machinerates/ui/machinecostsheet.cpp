@@ -237,7 +237,7 @@ bool MachineCostSheet::showsStored(const BoundCell &cell, const QVariant &stored
     const QVariant shown = value(cell);
     if (cell.text)
         return shown.toString() == stored.toString();
-    return float(shown.toDouble()) == float(stored.toDouble());
+    return shown.toDouble() == stored.toDouble();
 }
 
 HourlyRates MachineCostSheet::recalculate()

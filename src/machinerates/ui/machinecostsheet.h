@@ -54,8 +54,10 @@ public:
     static const BoundCell *boundCell(int row, int column);
     // The cell's value as the field stores it: a text, or a number (null when empty).
     QVariant value(const BoundCell &cell) const;
-    // Whether the cell shows what the record stores: texts as texts, numbers as the
-    // single-precision numbers the table keeps (so 12,5 equals a stored 12,50).
+    // Whether the cell shows what the record stores: texts as texts, numbers as
+    // numbers (12,5 equals a stored 12,50; an empty cell and no value count as 0).
+    // Numbers are compared as the table keeps them, not in single precision, which
+    // would take 1234567,88 for a stored 1234567,89 and drop the change.
     bool showsStored(const BoundCell &cell, const QVariant &stored) const;
 
     // Every cell as the export takes it: numbers as numbers, the rest as shown.

@@ -127,9 +127,9 @@ inline void pressKey(const Screen &screen, const QString &key)
     screen.toolbar()->action(key)->trigger();
 }
 
-// Presses "print" and closes the preview that opens; its page indicator ("aktuelle Seite 1
-// of 1"), empty when no preview opened.
-inline QString previewAndClose(const Screen &screen)
+// Presses the print key and closes the preview that opens; its page indicator ("aktuelle
+// Seite 1 of 1"), empty when no preview opened.
+inline QString previewAndClose(const Screen &screen, const QString &key = QStringLiteral("print"))
 {
     QString indicator = QStringLiteral("<no page indicator>");
     ModalAnswers answers({[&](QWidget *modal) {
@@ -142,7 +142,7 @@ inline QString previewAndClose(const Screen &screen)
         preview->reject();
         return true;
     }});
-    pressKey(screen, QStringLiteral("print"));
+    pressKey(screen, key);
     return answers.waitUntilDone() ? indicator : QString();
 }
 
