@@ -3,6 +3,9 @@
 #include "app/ui/programmanmeldung.h"
 #include "app/ui/startmenue.h"
 #include "common/scriptedprompter.h"
+#include "machinerates/ui/c301maschinenkostenscreen.h"
+#include "machinerates/ui/ratetransferpanel.h"
+#include "machinerates/ui/ratetransferpreview.h"
 #include "masterdata/pagedtablemodel.h"
 #include "masterdata/ui/c300stammdateneingabescreen.h"
 #include "screenframe/ui/helppanelwindow.h"
@@ -21,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace tarvin;
@@ -55,6 +59,7 @@ private slots:
     void variantDescriptionsLeadToMachineSelection();
     void masterDataTableFromTheMenuBar_data();
     void masterDataTableFromTheMenuBar();
+    void machineCostsFromTheMenuBarAndTheEditor();
 
 private:
     template<typename Window>
@@ -299,6 +304,37 @@ void TestDesktopProgram::masterDataTableFromTheMenuBar()
     QTEST(editor->tableModel()->keyField(), "key");
     QVERIFY(window->isMaximized());
     saveScreenshot(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+}
+
+// The machine-cost screen from its menu item and from the master-data editor's
+// "next"; the transfer's preview over it.
+void TestDesktopProgram::machineCostsFromTheMenuBarAndTheEditor()
+{
+    QMdiSubWindow *window = nullptr;
+    openThroughTheMenuBar(QStringLiteral("Maschinenstundensatz"), window);
+    if (QTest::currentTestFailed())
+        return;
+    auto *costs = qobject_cast<C301MaschinenkostenScreen *>(window->widget());
+    QVERIFY(costs);
+    QVERIFY(window->isMaximized());
+    QVERIFY(costs->listModel()->rowCount() > 1);
+    QCOMPARE(costs->currentRecord(), 1);
+    saveScreenshot(QStringLiteral("c301.png"));
+    costs->toolbar()->action(QStringLiteral("MTransfer"))->trigger();
+    costs->transferPanel()->allRecordsOption()->setChecked(true);
+    QTest::mouseClick(costs->transferPanel()->okButton(), Qt::LeftButton);
+    QVERIFY(costs->transferPreview()->isVisible());
+    saveScreenshot(QStringLiteral("c301-preview.png"));
+    QTest::mouseClick(costs->transferPreview()->findChild<QPushButton *>(QStringLiteral("Abbruch")), Qt::LeftButton);
+    QVERIFY(!costs->transferPreview()->isVisible());
+
+    costs->toolbar()->action(QStringLiteral("back"))->trigger();
+    auto *editor = m_program->mainWindow().area().findChild<C300StammdatenEingabeScreen *>();
+    QVERIFY(editor);
+    QCOMPARE(editor->tableModel()->tableName(), QStringLiteral("SpritzgiessMaschinen1"));
+    QVERIFY(editor->toolbar()->action(QStringLiteral("next"))->isEnabled());
+    editor->toolbar()->action(QStringLiteral("next"))->trigger();
+    QTRY_VERIFY(m_program->mainWindow().area().findChild<C301MaschinenkostenScreen *>());
 }
 
 // C200 saves whenever it closes, also when the program ends around it.
