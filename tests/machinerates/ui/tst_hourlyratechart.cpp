@@ -165,9 +165,9 @@ void TestHourlyRateChart::labelsAndLegend()
     QCOMPARE(chart()->legend()->alignment(), Qt::AlignBottom);
     QCOMPARE(chart()->animationOptions(), QChart::NoAnimation);
     // Labels set again replace the old ones.
-    m_chart->setLabels(QStringLiteral("Rate"), QStringLiteral("Fixed"), QStringLiteral("Variable"),
-                       {"1S", "2S", "3S", "4S", "5S"});
-    QCOMPARE(qobject_cast<QBarCategoryAxis *>(categories.first())->count(), kShiftModels);
+    const QStringList shortTexts{"1S", "2S", "3S", "4S", "5S"};
+    m_chart->setLabels(QStringLiteral("Rate"), QStringLiteral("Fixed"), QStringLiteral("Variable"), shortTexts);
+    QCOMPARE(qobject_cast<QBarCategoryAxis *>(categories.first())->categories(), shortTexts);
     QCOMPARE(barSets().value(1)->label(), QStringLiteral("Variable"));
 }
 

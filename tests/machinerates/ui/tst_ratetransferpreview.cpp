@@ -47,27 +47,29 @@ Rates rates(std::initializer_list<double> values)
     return result;
 }
 
-RateChange kept(const QString &machine, const Rates &oldVariable, const Rates &newVariable, const Rates &oldFull,
-                const Rates &newFull)
+RateChange planned(const QString &table, const QString &machine, const Rates &newVariable, const Rates &newFull)
 {
     RateChange change;
-    change.table = QStringLiteral("SpritzgiessMaschinen1");
+    change.table = table;
     change.machine = machine;
-    change.oldVariable = oldVariable;
-    change.oldFull = oldFull;
     change.newVariable = newVariable;
     change.newFull = newFull;
     return change;
 }
 
+RateChange kept(const QString &machine, const Rates &oldVariable, const Rates &newVariable, const Rates &oldFull,
+                const Rates &newFull)
+{
+    RateChange change = planned(QStringLiteral("SpritzgiessMaschinen1"), machine, newVariable, newFull);
+    change.oldVariable = oldVariable;
+    change.oldFull = oldFull;
+    return change;
+}
+
 RateChange added(const QString &machine, const Rates &newVariable, const Rates &newFull)
 {
-    RateChange change;
-    change.table = QStringLiteral("Fertigung_Maschinen");
-    change.machine = machine;
+    RateChange change = planned(QStringLiteral("Fertigung_Maschinen"), machine, newVariable, newFull);
     change.added = true;
-    change.newVariable = newVariable;
-    change.newFull = newFull;
     return change;
 }
 
