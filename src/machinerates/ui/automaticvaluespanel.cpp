@@ -2,11 +2,13 @@
 
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
+#include "common/ui/twips.h"
 #include "machinerates/automaticvalues.h"
 #include "machinerates/hourlyrate.h"
 #include "session/session.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,6 +19,8 @@ constexpr int kLabelColumn = 1;
 constexpr int kTickColumn = 2;
 constexpr int kValueColumn = 3;
 const QColor kLightOrange(255, 224, 192);
+// Wide enough for the longest label beside its box and value.
+constexpr int kGridWidthTwips = 7500;
 
 // Depreciation periods with one decimal, operating hours with none, the rest with two.
 int decimalsOf(int row)
@@ -96,6 +100,9 @@ void AutomaticValuesPanel::build(const IndexedArray<float, 1, 15> &values)
         cells.setCellType({row, kValueColumn}, CellType::number(decimalsOf(row), true));
         cells.setNumber(row, kValueColumn, values[row]);
     }
+    // Every row in view, without a scroll bar.
+    m_grid->setMinimumSize(Twips::toPixelsX(*m_grid, kGridWidthTwips),
+                           m_grid->verticalHeader()->length() + 2 * m_grid->frameWidth());
 }
 
 void AutomaticValuesPanel::takeValues(IndexedArray<float, 1, 15> &values) const

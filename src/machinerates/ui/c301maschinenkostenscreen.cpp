@@ -172,9 +172,10 @@ void C301MaschinenkostenScreen::buildDetailFrame()
     m_sheet = std::make_unique<MachineCostSheet>(*m_sheetGrid, session());
     m_sheet->build();
     m_chart = new HourlyRateChart(m_detailFrame);
+    // Short names, as the fields of the shift models name them: the chart is narrow.
     QStringList shiftModels;
     for (int j = 1; j <= kShiftModels; ++j)
-        shiftModels << QStringLiteral("%1 ").arg(j) + c301(14);
+        shiftModels << QStringLiteral("%1S").arg(j);
     m_chart->setLabels(c301(25), c301(6), c301(7), shiftModels);
     auto *layout = new QHBoxLayout(m_detailFrame);
     layout->addWidget(m_sheetGrid, kSheetShare);
@@ -193,6 +194,8 @@ void C301MaschinenkostenScreen::buildPanels()
     m_transferPanel->hide();
     connect(m_transferPanel, &RateTransferPanel::transferRequested, this, &C301MaschinenkostenScreen::planTransfer);
     m_transferPreview = new RateTransferPreview(this);
+    m_transferPreview->setAutoFillBackground(true);
+    m_transferPreview->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_transferPreview->hide();
     connect(m_transferPreview, &RateTransferPreview::confirmed, this, [this] {
         m_transferPreview->hide();
@@ -527,15 +530,17 @@ void C301MaschinenkostenScreen::resizeEvent(QResizeEvent *event)
     placePanels();
 }
 
-// The panels lie over the screen, centred under the toolbar.
+// The panels lie over the screen, centred under the toolbar; the preview takes most
+// of the screen, so that a machine's rates read in one line.
 void C301MaschinenkostenScreen::placePanels()
 {
     const int top = toolbar()->geometry().bottom() + 1;
+    const QSize previewSize(width() * 9 / 10, (height() - top) * 2 / 3);
     for (QWidget *panel : {static_cast<QWidget *>(m_automaticValues), static_cast<QWidget *>(m_transferPanel),
                            static_cast<QWidget *>(m_transferPreview)}) {
         if (!panel || !panel->isVisible())
             continue;
-        const QSize size = panel->sizeHint().boundedTo(this->size());
+        const QSize size = panel == m_transferPreview ? previewSize : panel->sizeHint().boundedTo(this->size());
         panel->setGeometry((width() - size.width()) / 2, top, size.width(), size.height());
         panel->raise();
     }

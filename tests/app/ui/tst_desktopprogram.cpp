@@ -3,6 +3,7 @@
 #include "app/ui/programmanmeldung.h"
 #include "app/ui/startmenue.h"
 #include "common/scriptedprompter.h"
+#include "machinerates/ui/automaticvaluespanel.h"
 #include "machinerates/ui/c301maschinenkostenscreen.h"
 #include "machinerates/ui/ratetransferpanel.h"
 #include "machinerates/ui/ratetransferpreview.h"
@@ -320,6 +321,9 @@ void TestDesktopProgram::machineCostsFromTheMenuBarAndTheEditor()
     QVERIFY(costs->listModel()->rowCount() > 1);
     QCOMPARE(costs->currentRecord(), 1);
     saveScreenshot(QStringLiteral("c301.png"));
+    costs->toolbar()->action(QStringLiteral("MAuto"))->trigger();
+    saveScreenshot(QStringLiteral("c301-autowerte.png"));
+    QTest::mouseClick(costs->automaticValuesPanel()->cancelButton(), Qt::LeftButton);
     costs->toolbar()->action(QStringLiteral("MTransfer"))->trigger();
     costs->transferPanel()->allRecordsOption()->setChecked(true);
     QTest::mouseClick(costs->transferPanel()->okButton(), Qt::LeftButton);
