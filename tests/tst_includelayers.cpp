@@ -21,6 +21,7 @@ const QList<QStringList> kLayers = {
     {QStringLiteral("dialogtexts")},
     {QStringLiteral("masterdata")},
     {QStringLiteral("machinerates")},
+    {QStringLiteral("materialimport")},
     {QStringLiteral("gridoutput")},
     {QStringLiteral("projectsettings")},
     {QStringLiteral("session")},
@@ -28,7 +29,8 @@ const QList<QStringList> kLayers = {
     {QStringLiteral("gridoutput/ui")},
     {QStringLiteral("screenframe/ui")},
     {QStringLiteral("settings/ui"), QStringLiteral("calcconfig/ui"), QStringLiteral("dialogtexts/ui"),
-     QStringLiteral("projectsettings/ui"), QStringLiteral("masterdata/ui"), QStringLiteral("machinerates/ui")},
+     QStringLiteral("projectsettings/ui"), QStringLiteral("masterdata/ui"), QStringLiteral("machinerates/ui"),
+     QStringLiteral("materialimport/ui")},
     {QStringLiteral("app"), QStringLiteral("cli")},
     {QStringLiteral("app/ui")},
     {QString()}, // src/ itself: the desktop program's main
