@@ -42,6 +42,27 @@ QString openError(int code)
     }
 }
 
+ExcelWorkbookReader::CellKind cellKind(const FreeXL_CellValue &cell)
+{
+    using Kind = ExcelWorkbookReader::CellKind;
+    switch (cell.type) {
+    case FREEXL_CELL_INT:
+    case FREEXL_CELL_DOUBLE:
+        return Kind::Number;
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+        return Kind::Text;
+    case FREEXL_CELL_DATE:
+        return Kind::Date;
+    case FREEXL_CELL_DATETIME:
+        return Kind::DateTime;
+    case FREEXL_CELL_TIME:
+        return Kind::Time;
+    default:
+        return Kind::Empty;
+    }
+}
+
 QString cellText(const FreeXL_CellValue &cell)
 {
     switch (cell.type) {
@@ -130,7 +151,7 @@ QString openWorkbook(const QString &dataPath, std::optional<int> sheet, Workbook
     return error;
 }
 
-QString readCells(const void *handle, const ExcelWorkbookReader::RowHandler &handler)
+QString readCells(const void *handle, const ExcelWorkbookReader::TypedRowHandler &handler)
 {
     unsigned int rows = 0;
     unsigned short columns = 0;
@@ -138,8 +159,10 @@ QString readCells(const void *handle, const ExcelWorkbookReader::RowHandler &han
     if (measured != FREEXL_OK)
         return openError(measured);
     QStringList cells;
+    QList<ExcelWorkbookReader::CellKind> kinds;
     for (unsigned int r = 0; r < rows; ++r) {
         cells.clear();
+        kinds.clear();
         for (unsigned short c = 0; c < columns; ++c) {
             FreeXL_CellValue cell;
             const int read = freexl_get_cell_value(handle, r, c, &cell);
@@ -147,8 +170,9 @@ QString readCells(const void *handle, const ExcelWorkbookReader::RowHandler &han
                 return QStringLiteral("damaged Excel workbook: row %1, column %2 cannot be read (FreeXL error %3)")
                     .arg(r + 1).arg(c + 1).arg(read);
             cells.append(cellText(cell));
+            kinds.append(cellKind(cell));
         }
-        if (!handler(int(r), cells))
+        if (!handler(int(r), cells, kinds))
             break;
     }
     return {};
@@ -159,6 +183,13 @@ QString readCells(const void *handle, const ExcelWorkbookReader::RowHandler &han
 ExcelWorkbookReader::ExcelWorkbookReader(const QString &dataPath) : m_dataPath(dataPath) {}
 
 QString ExcelWorkbookReader::forEachRow(const RowHandler &handler, int sheet)
+{
+    return forEachTypedRow([&handler](int row, const QStringList &cells, const QList<CellKind> &) {
+        return handler(row, cells);
+    }, sheet);
+}
+
+QString ExcelWorkbookReader::forEachTypedRow(const TypedRowHandler &handler, int sheet)
 {
     m_sheetNames.clear();
     m_sheetName.clear();

@@ -23,6 +23,11 @@ public:
     // every row is as wide as the sheet. Returning false ends the reading there.
     using RowHandler = std::function<bool(int row, const QStringList &cells)>;
 
+    // What a cell holds, for readers that treat numbers and dates apart from texts.
+    enum class CellKind { Empty, Text, Number, Date, DateTime, Time };
+    // As RowHandler, with the kind of each cell beside its text.
+    using TypedRowHandler = std::function<bool(int row, const QStringList &cells, const QList<CellKind> &kinds)>;
+
     struct Rows
     {
         QList<QStringList> rows;
@@ -38,6 +43,7 @@ public:
     // workbook, password protected, damaged, no such worksheet). A cell that cannot be
     // read ends the reading with an error after the rows above it were handed over.
     QString forEachRow(const RowHandler &handler, int sheet = 0);
+    QString forEachTypedRow(const TypedRowHandler &handler, int sheet = 0);
     // Every row of worksheet `sheet`, or none and the error.
     Rows readRows(int sheet = 0);
 

@@ -5,9 +5,9 @@
 namespace tarvin {
 namespace {
 
-// Rates have three decimals, which binary numbers hold only nearly: 13.200 to
-// 14.520 comes out a trace above 10 %. Far below any change a rate of three
-// decimals can make, far above that trace.
+// Rates and prices have few decimals, which binary numbers hold only nearly: 13.200
+// to 14.520 comes out a trace above 10 %. Far below any change such a value can
+// make, far above that trace.
 constexpr double kPercentTolerance = 1e-9;
 
 } // namespace
@@ -19,14 +19,14 @@ std::optional<double> RateChangePercent(double oldRate, double newRate)
     return (newRate - oldRate) / std::abs(oldRate) * 100;
 }
 
-bool IsMarkedRateChange(std::optional<double> oldRate, double newRate)
+bool IsMarkedRateChange(std::optional<double> oldRate, double newRate, double markedPercent)
 {
     if (!oldRate)
         return true;
     const std::optional<double> percent = RateChangePercent(*oldRate, newRate);
     if (!percent)
         return newRate != 0;
-    return std::abs(*percent) > kMarkedRateChangePercent + kPercentTolerance;
+    return std::abs(*percent) > markedPercent + kPercentTolerance;
 }
 
 } // namespace tarvin

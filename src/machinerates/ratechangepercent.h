@@ -14,7 +14,8 @@ std::optional<double> RateChangePercent(double oldRate, double newRate);
 
 // Whether the change of a rate is pointed out: a rate without an old value (a
 // machine the transfer adds) always is; an old value of 0 is when the new value is
-// not 0; any other when its change is above kMarkedRateChangePercent either way.
-bool IsMarkedRateChange(std::optional<double> oldRate, double newRate);
+// not 0; any other when its change is above markedPercent either way.
+bool IsMarkedRateChange(std::optional<double> oldRate, double newRate,
+                        double markedPercent = kMarkedRateChangePercent);
 
 } // namespace tarvin

@@ -14,9 +14,14 @@ OpenedTable::~OpenedTable() = default;
 
 OpenedTable OpenedTable::open(const QString &nativePath, const CatalogueEntry &entry)
 {
+    return open(std::make_shared<DatabaseConnection>(nativePath), entry);
+}
+
+OpenedTable OpenedTable::open(std::shared_ptr<DatabaseConnection> connection, const CatalogueEntry &entry)
+{
     OpenedTable opened;
     opened.table = entry.Table;
-    opened.connection = std::make_unique<DatabaseConnection>(nativePath);
+    opened.connection = std::move(connection);
     if (!opened.connection->isOpen()) {
         opened.error = opened.connection->error();
         return opened;

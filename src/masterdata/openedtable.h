@@ -20,7 +20,7 @@ struct CatalogueEntry;
 // Table and field names go into SQL only quoted, and only from here.
 struct OpenedTable
 {
-    std::unique_ptr<DatabaseConnection> connection;
+    std::shared_ptr<DatabaseConnection> connection; // shared by the tables of one transaction
     TableSchema schema;
     QString table;
     QString keyField;
@@ -29,6 +29,8 @@ struct OpenedTable
 
     // Opens the table at the native path of its database file; error says why not.
     static OpenedTable open(const QString &nativePath, const CatalogueEntry &entry);
+    // The table in a database already open, so that several tables share its transactions.
+    static OpenedTable open(std::shared_ptr<DatabaseConnection> connection, const CatalogueEntry &entry);
 
     OpenedTable();
     OpenedTable(OpenedTable &&) noexcept;

@@ -1,6 +1,7 @@
 #include "importdefinition.h"
 
 #include "calcconfig/calcconfig.h"
+#include "masterdata/tablecatalogue.h"
 
 #include <algorithm>
 #include <limits>
@@ -24,27 +25,6 @@ const PrefixSetting kPrefixes[] = {
     {&CalcConfig::ImportZuordnung6, ImportTarget::ZusatzTeile},
 };
 
-struct TargetTable
-{
-    ImportTarget target;
-    const char *name;
-    int tabellenNr;
-};
-
-const TargetTable kTables[] = {
-    {ImportTarget::Kunststoffstammdaten, "Kunststoffstammdaten", 6},
-    {ImportTarget::Farben, "Farben", 7},
-    {ImportTarget::ZusatzTeile, "Zusatz_Teile", 8},
-    {ImportTarget::Verpackungskosten, "Verpackungskosten", 9},
-};
-
-const TargetTable &tableOf(ImportTarget target)
-{
-    for (const TargetTable &table : kTables)
-        if (table.target == target)
-            return table;
-    Q_UNREACHABLE();
-}
 
 QStringView field(QStringView line, double startBorder, int end)
 {
@@ -98,14 +78,24 @@ QString ImportKey(const QString &itemNumber, bool stripFirstCharacter)
     return (stripFirstCharacter ? itemNumber.mid(1) : itemNumber).trimmed();
 }
 
-QString ImportTableName(ImportTarget target)
-{
-    return QString::fromLatin1(tableOf(target).name);
-}
-
 int ImportTableNumber(ImportTarget target)
 {
-    return tableOf(target).tabellenNr;
+    switch (target) {
+    case ImportTarget::Kunststoffstammdaten:
+        return 6;
+    case ImportTarget::Farben:
+        return 7;
+    case ImportTarget::ZusatzTeile:
+        return 8;
+    case ImportTarget::Verpackungskosten:
+        return 9;
+    }
+    Q_UNREACHABLE();
+}
+
+QString ImportTableName(ImportTarget target)
+{
+    return TableCatalogue::entry(ImportTableNumber(target))->Table;
 }
 
 } // namespace tarvin
