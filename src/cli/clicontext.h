@@ -50,5 +50,6 @@ QList<CliCommand> configCommands();
 QList<CliCommand> dataTreeCommands();
 QList<CliCommand> masterDataCommands();
 QList<CliCommand> machineRateCommands();
+QList<CliCommand> importCommands();
 
 } // namespace tarvin

@@ -30,7 +30,8 @@ const char kUsage[] =
 
 QList<CliCommand> allCommands()
 {
-    return settingsCommands() + configCommands() + dataTreeCommands() + masterDataCommands() + machineRateCommands();
+    return settingsCommands() + configCommands() + dataTreeCommands() + masterDataCommands() + machineRateCommands()
+           + importCommands();
 }
 
 int printUsage(const QString &problem)

@@ -5,7 +5,7 @@
 #include "common/programstate.h"
 #include "masterdata/databaseconnection.h"
 #include "masterdata/tablecatalogue.h"
-#include "materialimport/importlog.h"
+#include "materialimport/importreport.h"
 #include "materialimport/importtablewriter.h"
 
 #include <QDir>
@@ -118,7 +118,7 @@ private:
         const QString failure = source.failure == ImportSourceFailure::RowsUnread ? source.error : QString();
         if (source.failure != ImportSourceFailure::Unreadable) {
             if (const auto failed = WriteExcelReaderLog(m_sourcePath, sheetNames, failure, QDateTime::currentDateTime()))
-                m_result.warnings << QStringLiteral("The Excel reader's log was not written: %1").arg(failed->text());
+                m_result.warnings << QStringLiteral("Das Protokoll des Excel-Lesers wurde nicht geschrieben: %1").arg(failed->text());
         }
         return source;
     }
@@ -177,7 +177,7 @@ private:
     {
         const QStringList summary = ImportSummaryLines(m_result, m_request.mode);
         if (const auto failed = AppendImportLog(m_state, summary, m_sourcePath, time))
-            m_result.warnings << QStringLiteral("The import log was not written: %1").arg(failed->text());
+            m_result.warnings << QStringLiteral("Das Importprotokoll wurde nicht geschrieben: %1").arg(failed->text());
     }
 
     const ProgramState &m_state;

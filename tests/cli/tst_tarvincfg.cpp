@@ -43,6 +43,7 @@ private slots:
     void exportIntoAMissingFolder();
     void ratesOfTheMachineCostRecords();
     void transferOfTheRates();
+    void importOfThePriceLists();
 
 private:
     struct Run
@@ -124,6 +125,8 @@ void TestTarvinCfg::usageErrors_data()
     QTest::newRow("rates of what") << QStringList{"rates", "show", "--machine"};
     QTest::newRow("transfer of what") << QStringList{"rates", "transfer"};
     QTest::newRow("transfer of all and one") << QStringList{"rates", "transfer", "--all", "--machine", "1"};
+    QTest::newRow("import basis without number") << QStringList{"import", "test", "--basis"};
+    QTest::newRow("import of what") << QStringList{"import", "run", "--dry-run"};
 }
 
 void TestTarvinCfg::usageErrors()
@@ -410,6 +413,49 @@ void TestTarvinCfg::transferOfTheRates()
         QCOMPARE(change.toObject().value("added").toBool(), false);
         QCOMPARE(change.toObject().value("oldFull"), change.toObject().value("newFull"));
     }
+}
+
+void TestTarvinCfg::importOfThePriceLists()
+{
+    const QString master = QStringLiteral("data/QZ_FIRM01/BRESOLFT_FIRM01.MDB");
+    const QByteArray before = m_root->readBytes(master);
+    QVERIFY(!before.isEmpty());
+    const Run planned = runOnTree({"import", "test"});
+    QVERIFY2(planned.exitCode == 0, planned.err.constData());
+    const QJsonObject plan = planned.json();
+    QVERIFY(plan.value("rows").toInt() > 0);
+    QVERIFY(plan.value("backup").isNull());
+    const QJsonObject added = plan.value("added").toObject();
+    QCOMPARE(added.keys(), (QStringList{"Farben", "Kunststoffstammdaten", "Verpackungskosten", "Zusatz_Teile"}));
+    QCOMPARE(m_root->readBytes(master), before);
+
+    // Unattended, the question is answered No: nothing written, no backup.
+    const Run refused = runOnTree({"import", "run"});
+    QVERIFY2(refused.exitCode == 0, refused.err.constData());
+    QVERIFY(refused.err.contains("importieren?"));
+    QCOMPARE(refused.json(), plan);
+    QCOMPARE(m_root->readBytes(master), before);
+    QVERIFY(!QDir(m_root->path("data/QZ_USERDATASAVE")).exists()
+            || QDir(m_root->path("data/QZ_USERDATASAVE")).isEmpty());
+
+    const Run done = runOnTree({"--answer", "yes", "import", "run"});
+    QVERIFY2(done.exitCode == 0, done.err.constData());
+    const QJsonObject written = done.json();
+    QCOMPARE(written.value("added"), plan.value("added"));
+    QCOMPARE(written.value("updated"), plan.value("updated"));
+    QVERIFY(QFileInfo::exists(written.value("backup").toString()));
+    QVERIFY(m_root->readBytes(master) != before);
+
+    // Imported again, every row is found with the values it was given.
+    const QJsonObject again = runOnTree({"import", "test"}).json();
+    int unchanged = 0;
+    for (const QJsonValue &count : again.value("unchanged").toObject())
+        unchanged += count.toInt();
+    for (const char *counts : {"added", "updated"}) {
+        for (const QJsonValue &count : again.value(counts).toObject())
+            QCOMPARE(count.toInt(), 0);
+    }
+    QCOMPARE(unchanged, plan.value("rows").toInt() - plan.value("skipped").toInt() - plan.value("abandoned").toInt());
 }
 
 QTEST_GUILESS_MAIN(TestTarvinCfg)

@@ -1,7 +1,7 @@
 #include "calcconfig/calcconfig.h"
 #include "common/excelworkbookwriter.h"
 #include "masterdata/databaseconnection.h"
-#include "materialimport/importlog.h"
+#include "materialimport/importreport.h"
 #include "materialimport/importrun.h"
 
 #include "firmdatabases.h"
@@ -375,8 +375,8 @@ void TestImportRun::summaryGoesToTheLog()
     QVERIFY2(log.first().contains(u"ARTLIST.TXT"), qPrintable(log.first()));
     const QStringList summary = ImportSummaryLines(result, ImportMode::Plan);
     QCOMPARE(log.size(), summary.size() + 1);
-    QVERIFY(summary.contains(u"Farben: new 1, changed 0, unchanged 0"_s));
-    QVERIFY(std::any_of(summary.begin(), summary.end(), [](const QString &line) { return line.startsWith(u"Row 1 abandoned"); }));
+    QVERIFY(summary.contains(u"Farben: neu 1, geändert 0, unverändert 0"_s));
+    QVERIFY(std::any_of(summary.begin(), summary.end(), [](const QString &line) { return line.startsWith(u"Zeile 1 verworfen"); }));
     run(ImportMode::Plan);
     QCOMPARE(m_databases->root().readLines(u"QZ_MATDAT/import.log"_s).size(), 2 * log.size());
 }

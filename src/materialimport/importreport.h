@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/filefailure.h"
+#include "common/prompter.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,6 +20,10 @@ enum class ImportMode;
 // prefix, every abandoned row with its line and reason, every price alert, the
 // backup, and why nothing was written where that is so.
 QStringList ImportSummaryLines(const ImportResult &result, ImportMode mode);
+
+// Whether an import that the test run planned shall write: its counts, abandoned
+// rows and price alerts, and the backup to come. Unattended, the answer is No.
+PromptMessage ImportRunQuestion(const ImportResult &plan);
 
 // QZ_MATDAT\import.log below DataRoot.
 QString ImportLogPath(const ProgramState &state);

@@ -1,4 +1,4 @@
-#include "importlog.h"
+#include "importreport.h"
 
 #include "common/datafile.h"
 #include "common/linefilewriter.h"
@@ -25,25 +25,25 @@ QString price(double value)
 QStringList ImportSummaryLines(const ImportResult &result, ImportMode mode)
 {
     QStringList lines;
-    lines << (mode == ImportMode::Plan ? QStringLiteral("Test run: nothing is written.")
-                                       : QStringLiteral("Import run."));
+    lines << (mode == ImportMode::Plan ? QStringLiteral("Testlauf: es wird nichts geschrieben.")
+                                       : QStringLiteral("Import in die Stammdatenbank."));
     if (!result.error.isEmpty())
-        lines << QStringLiteral("Nothing was written: %1").arg(result.error);
-    lines << QStringLiteral("Rows read: %1; without a matching prefix: %2; abandoned: %3")
+        lines << QStringLiteral("Es wurde nichts geschrieben: %1").arg(result.error);
+    lines << QStringLiteral("Gelesene Zeilen: %1; ohne passendes Pr\u00E4fix: %2; verworfen: %3")
                  .arg(result.rows).arg(result.skipped).arg(result.abandoned.size());
     for (ImportTarget target : kImportTargets) {
         const ImportTableCounts &counts = result.countsOf(target);
-        lines << QStringLiteral("%1: new %2, changed %3, unchanged %4")
+        lines << QStringLiteral("%1: neu %2, ge\u00E4ndert %3, unver\u00E4ndert %4")
                      .arg(ImportTableName(target)).arg(counts.added).arg(counts.updated).arg(counts.unchanged);
     }
     for (const AbandonedImportRow &row : result.abandoned)
-        lines << QStringLiteral("Row %1 abandoned: %2").arg(row.row).arg(row.reason);
+        lines << QStringLiteral("Zeile %1 verworfen: %2").arg(row.row).arg(row.reason);
     for (const PriceAlert &alert : result.priceAlerts)
-        lines << QStringLiteral("Price change above %1 %: %2 %3 %4: %5 -> %6")
+        lines << QStringLiteral("Preis\u00E4nderung \u00FCber %1 %: %2 %3 %4: %5 -> %6")
                      .arg(kPriceAlertPercent)
                      .arg(ImportTableName(alert.target), alert.key, alert.field, price(alert.oldPrice), price(alert.newPrice));
     if (!result.backupPath.isEmpty())
-        lines << QStringLiteral("Backup of the master database: %1").arg(result.backupPath);
+        lines << QStringLiteral("Sicherung der Stammdatenbank: %1").arg(result.backupPath);
     for (const QString &warning : result.warnings)
         lines << warning;
     return lines;
@@ -52,6 +52,27 @@ QStringList ImportSummaryLines(const ImportResult &result, ImportMode mode)
 QString ImportLogPath(const ProgramState &state)
 {
     return state.DataRoot + QStringLiteral("QZ_MATDAT\\import.log");
+}
+
+PromptMessage ImportRunQuestion(const ImportResult &plan)
+{
+    int added = 0;
+    int updated = 0;
+    for (const ImportTableCounts &counts : plan.counts) {
+        added += counts.added;
+        updated += counts.updated;
+    }
+    PromptMessage question;
+    question.title = kNoticeTitle;
+    question.text = QStringLiteral("Der Import legt %1 Datens\u00E4tze neu an und \u00E4ndert %2; %3 Zeilen werden "
+                                   "verworfen, %4 Preise \u00E4ndern sich um mehr als %5 %.\n"
+                                   "Die Stammdatenbank wird vorher gesichert. Jetzt importieren?")
+                        .arg(added).arg(updated).arg(plan.abandoned.size()).arg(plan.priceAlerts.size()).arg(kPriceAlertPercent);
+    question.buttons = PromptButtons::YesNo;
+    question.icon = PromptIcon::Question;
+    question.defaultAnswer = PromptAnswer::No;
+    question.unattendedAnswer = PromptAnswer::No;
+    return question;
 }
 
 std::optional<FileFailure> AppendImportLog(const ProgramState &state, const QStringList &summary,
