@@ -49,6 +49,11 @@ bool IsFixedWidthFormat(const CalcConfig &config)
     return config.ImportDatenFormat == u"FixedWidth";
 }
 
+bool IsKnownImportFormat(const CalcConfig &config)
+{
+    return IsFixedWidthFormat(config) || config.ImportDatenFormat == u"EXCEL" || config.ImportDatenFormat.isEmpty();
+}
+
 QStringList SplitFixedWidthLine(QStringView line, const CalcConfig &config)
 {
     QStringList fields;

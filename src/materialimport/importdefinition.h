@@ -32,6 +32,9 @@ struct ImportOptions
 
 // ImportDatenFormat "FixedWidth" (ASCII, fixed width), otherwise the Excel 97 list.
 bool IsFixedWidthFormat(const CalcConfig &config);
+// "FixedWidth", "EXCEL" or empty (taken as "EXCEL", as the import screen does when it
+// opens); with any other format nothing is imported.
+bool IsKnownImportFormat(const CalcConfig &config);
 
 // Field 1 to 10 (index 0..9) of a fixed-width line by the column borders of the
 // definition: from character ImportSpalteStart[i] to ImportSpalteEnde[i], counted

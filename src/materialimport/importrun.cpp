@@ -48,6 +48,11 @@ public:
     ImportResult run()
     {
         const QDateTime started = QDateTime::currentDateTime();
+        if (!IsKnownImportFormat(m_config)) {
+            m_result.error = QStringLiteral("ImportDatenFormat \"%1\" is neither FixedWidth nor EXCEL").arg(m_config.ImportDatenFormat);
+            log(started);
+            return m_result;
+        }
         const QString databasePath = DatabaseConnection::nativePath(
             TableCatalogue::databasePath(m_state, DatabaseKind::Master));
         m_connection = std::make_shared<DatabaseConnection>(databasePath);

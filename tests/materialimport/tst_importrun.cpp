@@ -274,6 +274,12 @@ void TestImportRun::unreadableSourcesWriteNothing()
     QVERIFY2(missing.error.contains(u"ARTLIST.TXT"), qPrintable(missing.error));
     QVERIFY(!missing.written);
 
+    m_config.ImportDatenFormat = u"ASCII"_s;
+    writeFixedWidth({{"K1", "Moplen"}});
+    const ImportResult unknownFormat = run(ImportMode::Write);
+    QVERIFY2(unknownFormat.error.contains(u"ASCII"), qPrintable(unknownFormat.error));
+    QCOMPARE(unknownFormat.rows, 0);
+
     m_config.ImportDatenFormat = u"EXCEL"_s;
     m_databases->root().writeBytes(u"QZ_matdat/artlist.xls"_s, QByteArray("K1\tMoplen\r\n"));
     const ImportResult notAWorkbook = run(ImportMode::Write);
