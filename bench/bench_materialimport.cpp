@@ -28,9 +28,11 @@ using namespace tarvin;
 
 namespace {
 
-constexpr int kRounds = 3;
-constexpr int kRecords = 100000;
-constexpr int kLines = 100000;
+constexpr int kRounds = 5;
+// The table's records and the list's lines; a smaller figure as the first argument
+// serves a profiler's run.
+int kRecords = 100000;
+int kLines = 100000;
 // The fixed-width layout of the list: item number, name, date, supplier, then three
 // pairs of quantity and price.
 constexpr int kWidths[kImportFields] = {8, 30, 10, 20, 8, 8, 8, 8, 8, 8};
@@ -55,16 +57,16 @@ void resetPeakMemory()
         clear.write("5");
 }
 
-double medianMs(const std::function<void()> &prepare, const std::function<void()> &work)
+double elapsedMs(const std::function<void()> &work)
 {
-    std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -177,6 +179,8 @@ int count(const QString &databasePath, const QString &sql)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1)
+        kRecords = kLines = std::max(2, atoi(argv[1]));
     QTemporaryDir folder;
     if (const QString error = InstallDataTree(folder.path()); !error.isEmpty())
         qFatal("%s", qPrintable(error));
@@ -200,11 +204,33 @@ int main(int argc, char **argv)
     ImportRunRequest request;
     request.mode = ImportMode::Write;
     request.today = QDate::currentDate();
+    const QString script = shellScript(list);
+    const auto runShell = [&] {
+        QProcess shell;
+        shell.start(QStringLiteral("sqlite3"), {database});
+        shell.write(script.toUtf8());
+        shell.closeWriteChannel();
+        if (!shell.waitForFinished(300000) || shell.exitCode() != 0)
+            qFatal("sqlite3: %s", shell.readAllStandardError().constData());
+    };
+    // Rounds of the two take turns, so that both meet the machine's load alike.
     ImportResult result;
+    std::vector<double> importTimes;
+    std::vector<double> shellTimes;
     resetPeakMemory();
     const double before = memoryMb("VmRSS:");
-    const double importMs = medianMs(restore, [&] { result = RunMaterialImport(state, config, request); });
+    for (int round = 0; round < kRounds; ++round) {
+        restore();
+        importTimes.push_back(elapsedMs([&] { result = RunMaterialImport(state, config, request); }));
+        restore();
+        shellTimes.push_back(elapsedMs(runShell));
+    }
     const double peak = memoryMb("VmHWM:");
+    const double importMs = median(importTimes);
+    const double shellMs = median(shellTimes);
+    const int shellRecords = count(database, QStringLiteral("SELECT count(*) FROM Kunststoffstammdaten"));
+    if (shellRecords != kRecords + kLines / 2)
+        qFatal("the shell's upsert left %d records", shellRecords);
     if (!result.error.isEmpty() || !result.written)
         qFatal("the import failed: %s", qPrintable(result.error));
     const ImportTableCounts &counts = result.countsOf(ImportTarget::Kunststoffstammdaten);
@@ -213,32 +239,17 @@ int main(int argc, char **argv)
 
     // The copy the import makes first, alone.
     restore();
-    QElapsedTimer backupTimer;
-    backupTimer.start();
-    {
+    const double backupMs = elapsedMs([&] {
         const DatabaseConnection connection(database);
         QSqlQuery query(connection.database());
         query.exec(QStringLiteral("VACUUM INTO '%1'").arg(folder.filePath(QStringLiteral("copy.db"))));
-    }
-    const double backupMs = backupTimer.nsecsElapsed() / 1e6;
-
-    const QString script = shellScript(list);
-    const double shellMs = medianMs(restore, [&] {
-        QProcess shell;
-        shell.start(QStringLiteral("sqlite3"), {database});
-        shell.write(script.toUtf8());
-        shell.closeWriteChannel();
-        if (!shell.waitForFinished(300000) || shell.exitCode() != 0)
-            qFatal("sqlite3: %s", shell.readAllStandardError().constData());
     });
-    const int shellRecords = count(database, QStringLiteral("SELECT count(*) FROM Kunststoffstammdaten"));
-    if (shellRecords != kRecords + kLines / 2)
-        qFatal("the shell's upsert left %d records", shellRecords);
+
 
     QProcess uptime;
     uptime.start(QStringLiteral("uptime"), {});
     uptime.waitForFinished();
-    std::printf("Import of %d lines into %d records (%d added, %d updated, %d unchanged), median of %d rounds\n",
+    std::printf("Import of %d lines into %d records (%d added, %d updated, %d unchanged), median of %d rounds taking turns\n",
                 kLines, kRecords, counts.added, counts.updated, counts.unchanged, kRounds);
     std::printf("  import run (with its backup)  %8.0f ms\n", importMs);
     std::printf("  of which the backup, about    %8.0f ms\n", backupMs);

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace tarvin {
 namespace {
 
@@ -30,12 +32,28 @@ private:
 const QString kDash = QStringLiteral("-");
 const QString kZero = QStringLiteral("0");
 
-// Fields that a record keeps where it holds a value, and a new record gets as given.
-void addWhenNull(QList<ImportFieldValue> &values, std::initializer_list<std::pair<const char *, const char *>> fields)
+// Fields that a record keeps where it holds a value, and a new record gets as given;
+// made once, as every row of a list adds them.
+QList<ImportFieldValue> keptWhereHeld(std::initializer_list<std::pair<const char *, const char *>> fields)
 {
+    QList<ImportFieldValue> values;
     for (const auto &[field, text] : fields)
         values.append({QString::fromUtf8(field), QString::fromLatin1(text), true});
+    return values;
 }
+
+const QList<ImportFieldValue> kPlasticColourDefaults =
+    keptWhereHeld({{"Farbe_Bezeichnung", "-"}, {"Farbe_ID", "-"}, {"Farbe_Hersteller", "-"}, {"Farbe_Lieferant", "-"},
+                   {"Farbe_Anteil_%", "0"}, {"Farbe_Kosten_/kg", "0"}});
+const QList<ImportFieldValue> kPlasticDefaults =
+    keptWhereHeld({{"Typ", "-"}, {"Fuellstoff", "-"}, {"Dichte", "0"}, {"Schuettfaktor", "0"}, {"Lieferform", "-"}});
+const QList<ImportFieldValue> kColourDefaults =
+    keptWhereHeld({{"Farbe_Hersteller", "-"}, {"Farbe_Lieferant", "-"}, {"Farbe_Anteil_%", "0"}});
+const QList<ImportFieldValue> kPackagingDefaults =
+    keptWhereHeld({{"Laenge", "0"}, {"Breite", "0"}, {"Hoehe", "0"}, {"Faktor_Schuettgut", "0"}, {"AussenLaenge", "0"},
+                   {"AussenHoehe", "0"}, {"AussenBreite", "0"}});
+const QList<ImportFieldValue> kPartDefaults =
+    keptWhereHeld({{"Gewicht", "0"}, {"Lieferant", "-"}, {"Ausschuss", "0"}, {"GK", "0"}});
 
 QList<ImportFieldValue> kunststoffValues(const RowColumns &row, const ImportOptions &options)
 {
@@ -50,12 +68,9 @@ QList<ImportFieldValue> kunststoffValues(const RowColumns &row, const ImportOpti
         {QStringLiteral("Staffel3"), row.orWhenBlank(10, kZero)},
         {QStringLiteral("Menge3"), row.orWhenBlank(9, kZero)},
     };
-    addWhenNull(values, {{"Farbe_Bezeichnung", "-"}, {"Farbe_ID", "-"}, {"Farbe_Hersteller", "-"},
-                         {"Farbe_Lieferant", "-"}, {"Farbe_Anteil_%", "0"}, {"Farbe_Kosten_/kg", "0"}});
-    if (!options.additionalFields) {
-        addWhenNull(values, {{"Typ", "-"}, {"Fuellstoff", "-"}, {"Dichte", "0"}, {"Schuettfaktor", "0"}, {"Lieferform", "-"}});
-        return values;
-    }
+    values << kPlasticColourDefaults;
+    if (!options.additionalFields)
+        return values << kPlasticDefaults;
     // Only an empty Schuettfaktor becomes 0; blanks are handed on as they are.
     const QString schuettfaktor = row[14].isEmpty() ? kZero : row[14];
     values << ImportFieldValue{QStringLiteral("Typ"), row.orWhenBlank(11, kDash)}
@@ -72,10 +87,8 @@ QList<ImportFieldValue> farbenValues(const RowColumns &row, const ImportOptions 
         {QStringLiteral("Farbe_Bezeichnung"), row.trimmed(2)},
         {QStringLiteral("Farbe_Kosten_/kg"), row.orWhenBlank(6, kZero)},
     };
-    if (!options.additionalFields) {
-        addWhenNull(values, {{"Farbe_Hersteller", "-"}, {"Farbe_Lieferant", "-"}, {"Farbe_Anteil_%", "0"}});
-        return values;
-    }
+    if (!options.additionalFields)
+        return values << kColourDefaults;
     values << ImportFieldValue{QStringLiteral("Farbe_Hersteller"), row.orWhenBlank(16, kDash)}
            << ImportFieldValue{QStringLiteral("Farbe_Lieferant"), row[4]}
            << ImportFieldValue{QStringLiteral("Farbe_Anteil_%"), row.orWhenBlank(17, kZero)};
@@ -96,16 +109,14 @@ QList<ImportFieldValue> verpackungValues(const RowColumns &row, const ImportOpti
 {
     QList<ImportFieldValue> values{{QStringLiteral("Verpackung_Beschreibung"), row.trimmed(2)}};
     values << costValues(row, options);
-    if (!options.additionalFields) {
-        addWhenNull(values, {{"Laenge", "0"}, {"Breite", "0"}, {"Hoehe", "0"}, {"Faktor_Schuettgut", "0"},
-                             {"AussenLaenge", "0"}, {"AussenHoehe", "0"}, {"AussenBreite", "0"}});
-        return values;
-    }
-    const char *const measures[] = {"Laenge", "Breite", "Hoehe", "Faktor_Schuettgut",
-                                    "AussenLaenge", "AussenHoehe", "AussenBreite", "Max_Gewicht"};
+    if (!options.additionalFields)
+        return values << kPackagingDefaults;
+    const QString measures[] = {QStringLiteral("Laenge"),       QStringLiteral("Breite"),      QStringLiteral("Hoehe"),
+                                QStringLiteral("Faktor_Schuettgut"), QStringLiteral("AussenLaenge"),
+                                QStringLiteral("AussenHoehe"),  QStringLiteral("AussenBreite"), QStringLiteral("Max_Gewicht")};
     int column = 17;
-    for (const char *field : measures)
-        values << ImportFieldValue{QString::fromLatin1(field), row.orWhenBlank(column++, kZero)};
+    for (const QString &field : measures)
+        values << ImportFieldValue{field, row.orWhenBlank(column++, kZero)};
     return values;
 }
 
@@ -113,10 +124,8 @@ QList<ImportFieldValue> zusatzValues(const RowColumns &row, const ImportOptions 
 {
     QList<ImportFieldValue> values{{QStringLiteral("Bezeichnung"), row.trimmed(2)}};
     values << costValues(row, options);
-    if (!options.additionalFields) {
-        addWhenNull(values, {{"Gewicht", "0"}, {"Lieferant", "-"}, {"Ausschuss", "0"}, {"GK", "0"}});
-        return values;
-    }
+    if (!options.additionalFields)
+        return values << kPartDefaults;
     values << ImportFieldValue{QStringLiteral("Gewicht"), row.orWhenBlank(24, kZero)}
            << ImportFieldValue{QStringLiteral("Lieferant"), row[4]}
            << ImportFieldValue{QStringLiteral("Ausschuss"), row.orWhenBlank(25, kZero)}
@@ -168,15 +177,30 @@ QString ImportNumberText(double number)
     return regional.toString(number, 'g', QLocale::FloatingPointShortest);
 }
 
-std::optional<double> ImportNumber(const QString &text)
+ImportNumberReader::ImportNumberReader()
+    // The system's locale by its name: as itself, it asks the system for its
+    // separators at every number.
+    : m_regional(QLocale() == QLocale::system() ? QLocale(QLocale::system().name()) : QLocale())
+    , m_independent(QLocale::c())
 {
-    bool ok = false;
-    double number = QLocale().toDouble(text, &ok);
-    if (!ok) {
-        QLocale independent = QLocale::c();
-        independent.setNumberOptions(QLocale::RejectGroupSeparator);
-        number = independent.toDouble(text, &ok);
+    m_independent.setNumberOptions(QLocale::RejectGroupSeparator);
+}
+
+std::optional<double> ImportNumberReader::read(const QString &text) const
+{
+    // Digits alone are the same number in either form, and most numbers of a list
+    // (quantities, the 0 of a blank field) are such; up to 15 digits are exact.
+    if (!text.isEmpty() && text.size() <= 15
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        double number = 0;
+        for (const QChar c : text)
+            number = number * 10 + (c.unicode() - u'0');
+        return number;
     }
+    bool ok = false;
+    double number = m_regional.toDouble(text, &ok);
+    if (!ok)
+        number = m_independent.toDouble(text, &ok);
     if (!ok)
         return std::nullopt;
     return number;

@@ -3,6 +3,7 @@
 #include "materialimport/importdefinition.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,11 +37,22 @@ QString ImportDateText(const QDate &date);
 // import reads (1,625 on a German system; no group separators).
 QString ImportNumberText(double number);
 
-// A number of a price list: read in the regional form of the default locale, and
-// where that fails in the locale-independent form, so that "12,50" and "12.50" are
-// both 12.5 on a German system ("12.50" is no regional number there: its group
-// has two digits). None when the text is no number in either form.
-std::optional<double> ImportNumber(const QString &text);
+// Reads the numbers of a price list: in the regional form of the default locale,
+// and where that fails in the locale-independent form, so that "12,50" and "12.50"
+// are both 12.5 on a German system ("12.50" is no regional number there: its group
+// has two digits). Holds the locales of one run, as the rows ask for millions of
+// numbers.
+class ImportNumberReader
+{
+public:
+    ImportNumberReader();
+    // None when the text is no number in either form.
+    std::optional<double> read(const QString &text) const;
+
+private:
+    QLocale m_regional;
+    QLocale m_independent;
+};
 
 // The price fields of a table, whose changes of more than kPriceAlertPercent are
 // pointed out (from 0 to any other price, too).

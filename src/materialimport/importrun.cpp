@@ -78,6 +78,11 @@ private:
             m_result.error = database.lastError().text();
             return;
         }
+        if (const QString error = markTransaction(); !error.isEmpty()) {
+            m_result.error = error;
+            database.rollback();
+            return;
+        }
         const ImportSourceResult source = readSource();
         m_result.sourceFailure = source.failure;
         if (!source.ok())
@@ -91,6 +96,24 @@ private:
         }
         if (!m_result.written)
             database.rollback();
+    }
+
+    // A savepoint that lives as long as the run's transaction: a row the database
+    // refuses is undone alone, unless the failure made the database roll back the
+    // whole transaction (a full disk, a trigger's RAISE(ROLLBACK)); then the
+    // savepoint is gone, and the run stops before any further row is written
+    // outside the transaction.
+    QString markTransaction()
+    {
+        QSqlQuery query(m_connection->database());
+        return m_connection->execute(query, QStringLiteral("SAVEPOINT import_transaction"));
+    }
+
+    bool transactionAlive()
+    {
+        QSqlQuery query(m_connection->database());
+        return m_connection->execute(query, QStringLiteral("RELEASE import_transaction")).isEmpty()
+               && markTransaction().isEmpty();
     }
 
     // Copies the database as it stands, consistent even while another workstation
@@ -164,7 +187,7 @@ private:
             break;
         }
         m_result.priceAlerts << written.alerts;
-        if (!writer.transactionLost())
+        if (written.outcome != ImportTableWriter::Outcome::Abandoned || transactionAlive())
             return true;
         m_lostTransaction = QStringLiteral("the database ended the transaction at row %1: %2").arg(row.number).arg(written.reason);
         return false;

@@ -4,19 +4,12 @@
 #include "masterdata/databaseconnection.h"
 #include "masterdata/tablecatalogue.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 
 namespace tarvin {
 namespace {
-
-bool sameValue(const QVariant &stored, const QVariant &value)
-{
-    if (stored.isNull() || value.isNull())
-        return stored.isNull() && value.isNull();
-    if (value.typeId() == QMetaType::Double)
-        return stored.toDouble() == value.toDouble();
-    return stored.toString() == value.toString();
-}
 
 QString prepared(QSqlQuery &query, const QSqlDatabase &database, const QString &sql)
 {
@@ -54,21 +47,17 @@ ImportTableWriter::RowResult ImportTableWriter::write(const QString &key, const 
     Row row;
     result.reason = resolve(values, row);
     if (result.reason.isEmpty())
-        result.reason = readStored(key, values, row);
+        result.reason = find(key, row);
     if (!result.reason.isEmpty())
         return result;
-    const bool found = !row.stored.isEmpty();
-    bool changed = !found;
-    for (int i = 0; found && i < row.values.size(); ++i)
-        changed = changed || !sameValue(row.stored[i], row.values[i]);
-    if (!changed) {
+    if (row.unchanged) {
         result.outcome = Outcome::Unchanged;
         return result;
     }
     result.reason = store(key, row);
     if (!result.reason.isEmpty())
         return result;
-    result.outcome = found ? Outcome::Updated : Outcome::Added;
+    result.outcome = row.found ? Outcome::Updated : Outcome::Added;
     result.alerts = alerts(key, row);
     return result;
 }
@@ -76,29 +65,57 @@ ImportTableWriter::RowResult ImportTableWriter::write(const QString &key, const 
 QString ImportTableWriter::prepare(const QList<ImportFieldValue> &values)
 {
     QStringList quoted;
+    QStringList assignments;
+    QStringList sameValues;
     for (const ImportFieldValue &value : values) {
         const QString field = m_table.schema.fieldName(value.field);
         if (field.isEmpty())
             return TableSchema::missingField(value.field);
+        const QString name = m_table.quotedField(field);
         m_preparedFields << field;
-        quoted << m_table.quotedField(field);
+        m_numberFields << m_table.schema.isNumber(field);
+        m_keptWhereHeld << value.onlyWhenNull;
+        quoted << name;
+        if (value.onlyWhenNull) {
+            // The same for every row: written into the statement, not bound anew.
+            const std::optional<QString> literal = constantSql(field, value.text);
+            if (!literal)
+                return QStringLiteral("field %1: %2").arg(field, TableSchema::notANumber(value.text));
+            m_valueSql << *literal;
+            assignments << QStringLiteral("%1 = COALESCE(%1, %2)").arg(name, *literal);
+            sameValues << QStringLiteral("%1 IS NOT NULL").arg(name);
+        } else {
+            m_valueSql << QStringLiteral(":v%1").arg(m_valueSql.size());
+            assignments << QStringLiteral("%1 = %2").arg(name, m_valueSql.last());
+            sameValues << QStringLiteral("%1 IS %2").arg(name, m_valueSql.last());
+        }
+    }
+    m_valueSql << QStringLiteral(":key");
+    QStringList prices;
+    for (const QString &price : ImportPriceFields(m_target)) {
+        if (const qsizetype i = m_preparedFields.indexOf(m_table.schema.fieldName(price)); i >= 0) {
+            m_priceFields << i;
+            prices << quoted[i];
+        }
     }
     const QString table = m_table.quotedTable();
     const QString key = m_table.quotedField(m_table.keyField);
     const QSqlDatabase database = m_table.connection->database();
-    const QString markers = QStringList(quoted.size() + 1, QStringLiteral("?")).join(QStringLiteral(", "));
+    const QStringList selected = QStringList{QStringLiteral("(%1)").arg(sameValues.join(QStringLiteral(" AND ")))} + prices;
     const QString statements[] = {
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(quoted.join(QStringLiteral(", ")), table, key),
-        QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4)").arg(table, key, quoted.join(QStringLiteral(", ")), markers),
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, quoted.join(QStringLiteral(" = ?, ")), key),
-        QStringLiteral("SAVEPOINT import_row"),
-        QStringLiteral("RELEASE import_row"),
-        QStringLiteral("ROLLBACK TO import_row"),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :key").arg(selected.join(QStringLiteral(", ")), table, key),
+        QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:key, %4)")
+            .arg(table, key, quoted.join(QStringLiteral(", ")), m_valueSql.mid(0, quoted.size()).join(QStringLiteral(", "))),
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :key").arg(table, assignments.join(QStringLiteral(", ")), key),
     };
-    QSqlQuery *queries[] = {&m_select, &m_insert, &m_update, &m_savepoint, &m_release, &m_rollbackToSavepoint};
+    QSqlQuery *queries[] = {&m_select, &m_insert, &m_update};
     for (size_t i = 0; i < std::size(queries); ++i) {
         if (const QString error = prepared(*queries[i], database, statements[i]); !error.isEmpty()) {
             m_preparedFields.clear();
+            m_numberFields.clear();
+            m_keptWhereHeld.clear();
+            m_valueSql.clear();
+            m_priceFields.clear();
             return error;
         }
     }
@@ -106,34 +123,53 @@ QString ImportTableWriter::prepare(const QList<ImportFieldValue> &values)
     return {};
 }
 
+std::optional<QString> ImportTableWriter::constantSql(const QString &field, const QString &text) const
+{
+    const bool number = m_table.schema.isNumber(field);
+    QSqlField constant(field, QMetaType(number ? QMetaType::Double : QMetaType::QString));
+    if (!number) {
+        constant.setValue(text);
+    } else if (const std::optional<double> value = m_numbers.read(text)) {
+        constant.setValue(*value);
+    } else {
+        return std::nullopt;
+    }
+    return m_table.connection->database().driver()->formatValue(constant);
+}
+
 QString ImportTableWriter::resolve(const QList<ImportFieldValue> &values, Row &row) const
 {
     for (int i = 0; i < values.size(); ++i) {
-        const QString &field = m_preparedFields.value(i);
-        if (!m_table.schema.isNumber(field)) {
+        if (m_keptWhereHeld.value(i)) {
+            row.values << QVariant();
+            continue;
+        }
+        if (!m_numberFields.value(i)) {
             row.values << values[i].text;
             continue;
         }
-        const std::optional<double> number = ImportNumber(values[i].text);
+        const std::optional<double> number = m_numbers.read(values[i].text);
         if (!number)
-            return QStringLiteral("field %1: %2").arg(field, TableSchema::notANumber(values[i].text));
+            return QStringLiteral("field %1: %2").arg(m_preparedFields[i], TableSchema::notANumber(values[i].text));
         row.values << *number;
     }
     return {};
 }
 
-QString ImportTableWriter::readStored(const QString &key, const QList<ImportFieldValue> &values, Row &row)
+QString ImportTableWriter::find(const QString &key, Row &row)
 {
-    m_select.bindValue(0, key);
+    for (int i = 0; i < row.values.size(); ++i) {
+        if (!m_keptWhereHeld[i])
+            m_select.bindValue(m_valueSql[i], row.values[i]);
+    }
+    m_select.bindValue(m_valueSql.last(), key);
     if (const QString error = executed(m_select); !error.isEmpty())
         return error;
-    if (m_select.next()) {
-        for (int i = 0; i < row.values.size(); ++i) {
-            row.stored << m_select.value(i);
-            // A field the record holds a value in keeps it.
-            if (values[i].onlyWhenNull && !row.stored[i].isNull())
-                row.values[i] = row.stored[i];
-        }
+    row.found = m_select.next();
+    if (row.found) {
+        row.unchanged = m_select.value(0).toBool();
+        for (int i = 0; i < m_priceFields.size(); ++i)
+            row.oldPrices << m_select.value(i + 1).toDouble();
     }
     m_select.finish();
     return {};
@@ -141,35 +177,21 @@ QString ImportTableWriter::readStored(const QString &key, const QList<ImportFiel
 
 QString ImportTableWriter::store(const QString &key, const Row &row)
 {
-    QSqlQuery &query = row.stored.isEmpty() ? m_insert : m_update;
-    QVariantList bound = row.values;
-    if (row.stored.isEmpty())
-        bound.prepend(key);
-    else
-        bound.append(key);
-    for (int i = 0; i < bound.size(); ++i)
-        query.bindValue(i, bound[i]);
-    // A savepoint keeps a failed row from leaving anything behind, whatever the
-    // statement got done before it failed.
-    if (const QString error = executed(m_savepoint); !error.isEmpty())
-        return error;
-    const QString error = executed(query);
-    // Where the savepoint is gone, so is the transaction that held it.
-    if ((!error.isEmpty() && !m_rollbackToSavepoint.exec()) || !m_release.exec())
-        m_transactionLost = true;
-    return error;
+    QSqlQuery &query = row.found ? m_update : m_insert;
+    for (int i = 0; i < row.values.size(); ++i) {
+        if (!m_keptWhereHeld[i])
+            query.bindValue(m_valueSql[i], row.values[i]);
+    }
+    query.bindValue(m_valueSql.last(), key);
+    return executed(query);
 }
 
 QList<PriceAlert> ImportTableWriter::alerts(const QString &key, const Row &row) const
 {
     QList<PriceAlert> alerts;
-    if (row.stored.isEmpty())
-        return alerts;
-    for (const QString &price : ImportPriceFields(m_target)) {
-        const qsizetype i = m_preparedFields.indexOf(m_table.schema.fieldName(price));
-        if (i < 0)
-            continue;
-        const double oldPrice = row.stored[i].toDouble();
+    for (int p = 0; row.found && p < m_priceFields.size(); ++p) {
+        const qsizetype i = m_priceFields[p];
+        const double oldPrice = row.oldPrices[p];
         const double newPrice = row.values[i].toDouble();
         if (oldPrice != newPrice && IsMarkedRateChange(oldPrice, newPrice, kPriceAlertPercent))
             alerts.append({m_target, key, m_preparedFields[i], oldPrice, newPrice});

@@ -16,7 +16,9 @@ class DatabaseConnection;
 
 // Writes the rows of a price list into one target table, inside the transaction the
 // caller holds on the shared connection: the record of a key is found through the
-// key's index, a new key adds a record. The statements are prepared once per table.
+// key's index, a new key adds a record. The statements are prepared once per table,
+// and the database itself tells whether a found record already holds the values
+// (asking for the whole record costs more than the write).
 class ImportTableWriter
 {
 public:
@@ -35,37 +37,40 @@ public:
     const QString &error() const { return m_table.error; }
 
     // Adds or updates the record of key with the values, or leaves it when they are
-    // the stored ones. A row that fails leaves its table as it was.
+    // the stored ones. A row writes with one statement, which the database undoes
+    // alone when it fails, so a failed row leaves its table as it was.
     RowResult write(const QString &key, const QList<ImportFieldValue> &values);
-
-    // The database ended the caller's transaction (a failure SQLite rolls back
-    // everything for, such as a full disk): the run cannot go on.
-    bool transactionLost() const { return m_transactionLost; }
 
 private:
     struct Row
     {
-        QStringList fields; // the schema's spelling
-        QVariantList values;
-        QVariantList stored; // empty for a new key
+        QVariantList values; // as the fields take them
+        bool found = false;
+        bool unchanged = false;   // found, holding every value already
+        QList<double> oldPrices;  // of a found record
     };
 
     QString prepare(const QList<ImportFieldValue> &values);
+    std::optional<QString> constantSql(const QString &field, const QString &text) const;
     QString resolve(const QList<ImportFieldValue> &values, Row &row) const;
-    QString readStored(const QString &key, const QList<ImportFieldValue> &values, Row &row);
+    QString find(const QString &key, Row &row);
     QString store(const QString &key, const Row &row);
     QList<PriceAlert> alerts(const QString &key, const Row &row) const;
 
     ImportTarget m_target;
     OpenedTable m_table;
+    ImportNumberReader m_numbers;
     QStringList m_preparedFields;
+    QList<bool> m_numberFields;
+    QList<bool> m_keptWhereHeld;
+    QList<qsizetype> m_priceFields; // positions among the prepared fields
+    // Each field's value in the statements, then the key's: a placeholder, bound by
+    // name (by position Qt builds the name anew for every value), or the literal
+    // of a value kept where held, the same for every row.
+    QStringList m_valueSql;
     QSqlQuery m_select;
     QSqlQuery m_insert;
     QSqlQuery m_update;
-    QSqlQuery m_savepoint;
-    QSqlQuery m_release;
-    QSqlQuery m_rollbackToSavepoint;
-    bool m_transactionLost = false;
 };
 
 } // namespace tarvin

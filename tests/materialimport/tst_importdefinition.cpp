@@ -161,7 +161,7 @@ void TestImportDefinition::readsNumbersInBothForms()
     QFETCH(QString, text);
     QFETCH(double, number);
     QLocale::setDefault(QLocale(locale));
-    const std::optional<double> read = ImportNumber(text);
+    const std::optional<double> read = ImportNumberReader().read(text);
     if (qIsNaN(number))
         QVERIFY2(!read, qPrintable(QString::number(read.value_or(0))));
     else

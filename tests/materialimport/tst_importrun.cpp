@@ -48,6 +48,8 @@ private slots:
     void testRunWritesNothing();
     void keyWithoutTheSortCharacter();
     void abandonedRowIsListedAndTheRunGoesOn();
+    void refusalOfTheDatabase_data();
+    void refusalOfTheDatabase();
     void numbersWithPointOrCommaUnderGermanLocale();
     void priceAlertsAndKeptValues();
     void backupHoldsTheDatabaseBeforeTheRun();
@@ -206,6 +208,37 @@ void TestImportRun::abandonedRowIsListedAndTheRunGoesOn()
              qPrintable(result.abandoned[0].reason));
     QCOMPARE(result.abandoned[1].row, 3);
     QCOMPARE(result.countsOf(ImportTarget::Kunststoffstammdaten).added, 2);
+}
+
+void TestImportRun::refusalOfTheDatabase_data()
+{
+    QTest::addColumn<QString>("raise");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<bool>("written");
+
+    // A statement the database refuses is undone alone; the run goes on.
+    QTest::newRow("row refused") << "ABORT" << QStringList{"K1", "K3"} << true;
+    // A refusal that ends the whole transaction: the run stops and nothing stays.
+    QTest::newRow("transaction ended") << "ROLLBACK" << QStringList() << false;
+}
+
+void TestImportRun::refusalOfTheDatabase()
+{
+    QFETCH(QString, raise);
+    QFETCH(QStringList, keys);
+    QFETCH(bool, written);
+    const QString trigger = u"CREATE TRIGGER refuse BEFORE INSERT ON Kunststoffstammdaten WHEN NEW.Mat_ID = 'K2' "
+                            u"BEGIN SELECT RAISE(%1, 'K2 refused'); END"_s.arg(raise);
+    QCOMPARE(m_databases->executeEach(kPlastics, trigger, {{}}), QString());
+    writeFixedWidth({{"K1", "Moplen"}, {"K2", "Hostacom"}, {"K3", "Ultramid"}});
+    const ImportResult result = run(ImportMode::Write);
+    QCOMPARE(result.written, written);
+    QCOMPARE(m_databases->keys(kPlastics), keys);
+    QCOMPARE(result.abandoned.size(), 1);
+    QCOMPARE(result.abandoned.first().row, 2);
+    QVERIFY2(result.abandoned.first().reason.contains(u"K2 refused"), qPrintable(result.abandoned.first().reason));
+    if (!written)
+        QVERIFY2(result.error.contains(u"row 2"), qPrintable(result.error));
 }
 
 void TestImportRun::numbersWithPointOrCommaUnderGermanLocale()
