@@ -199,16 +199,12 @@ QGroupBox *C501DatenschnittstelleScreen::buildFormatFrame()
     return m_frame;
 }
 
-// A grid of the definition, as large as its columns and rows, its first column
-// the locked labels.
-Grid *C501DatenschnittstelleScreen::addDefinitionGrid(const QString &name, int rows, const QList<int> &widthsTwips)
+// A grid of the definition, its first column the locked labels. The grid is as
+// large as its columns and rows, each column as wide as its heading and texts.
+Grid *C501DatenschnittstelleScreen::addDefinitionGrid(const QString &name, int rows, int columns)
 {
     Grid *grid = createGrid(name);
-    grid->cells().setSize(rows, int(widthsTwips.size()));
-    QList<ColumnWidth> widths;
-    for (int twips : widthsTwips)
-        widths << ColumnWidth::fixed(twips);
-    grid->setColumnWidths(widths);
+    grid->cells().setSize(rows, columns);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -221,7 +217,7 @@ Grid *C501DatenschnittstelleScreen::addDefinitionGrid(const QString &name, int r
 // grid1: the prefix of each target table, three for the plastics.
 void C501DatenschnittstelleScreen::buildPrefixGrid()
 {
-    m_prefixes = addDefinitionGrid(QStringLiteral("grid1"), kPrefixRows, {2600, 3800});
+    m_prefixes = addDefinitionGrid(QStringLiteral("grid1"), kPrefixRows, kPrefixColumn);
     GridModel &cells = m_prefixes->cells();
     cells.setHeading(kTargetColumn, c501(19));
     cells.setHeading(kPrefixColumn, c501(20));
@@ -231,12 +227,13 @@ void C501DatenschnittstelleScreen::buildPrefixGrid()
         cells.setText(row, kTargetColumn, targets[row - 1]);
         cells.setText(row, kPrefixColumn, config().*kPrefixSettings[row - 1]);
     }
+    m_prefixes->setWidthMode(Grid::WidthMode::Max);
 }
 
 // grid3: the first and last character of each field of a fixed-width line.
 void C501DatenschnittstelleScreen::buildBorderGrid()
 {
-    m_borders = addDefinitionGrid(QStringLiteral("grid3"), kImportFields, {2000, 1900, 1900});
+    m_borders = addDefinitionGrid(QStringLiteral("grid3"), kImportFields, kEndColumn);
     GridModel &cells = m_borders->cells();
     cells.setColumnType(kStartColumn, CellType::integer());
     cells.setColumnType(kEndColumn, CellType::integer());
@@ -248,9 +245,11 @@ void C501DatenschnittstelleScreen::buildBorderGrid()
         cells.setNumber(field, kStartColumn, config().ImportSpalteStart[field]);
         cells.setNumber(field, kEndColumn, config().ImportSpalteEnde[field]);
     }
+    m_borders->setWidthMode(Grid::WidthMode::Max);
 }
 
-// grid2 beside the preview of a run, both hidden until a run fills them.
+// grid2 over the preview of a run, both as wide as the screen and hidden until a
+// run fills them.
 void C501DatenschnittstelleScreen::buildDisplay()
 {
     m_display = createGrid(QStringLiteral("grid2"));
@@ -273,9 +272,9 @@ void C501DatenschnittstelleScreen::buildDisplay()
     m_display->setColumnWidths(widths, kDisplayLessTwips);
     m_display->hide();
 
-    m_preview = new ImportPreview(this);
+    m_preview = new ImportPreview({c501(7), c501(8), c501(9), c501(10)}, m_display->columns().separators(), this);
     m_preview->hide();
-    m_results = new QSplitter(Qt::Horizontal, this);
+    m_results = new QSplitter(Qt::Vertical, this);
     m_results->addWidget(m_display);
     m_results->addWidget(m_preview);
     m_results->setStretchFactor(0, kDisplayShare);

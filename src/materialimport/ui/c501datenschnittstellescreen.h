@@ -75,7 +75,7 @@ private:
     CalcConfig &config() const;
     void buildToolbarWidgets();
     QGroupBox *buildFormatFrame();
-    Grid *addDefinitionGrid(const QString &name, int rows, const QList<int> &widthsTwips);
+    Grid *addDefinitionGrid(const QString &name, int rows, int columns);
     void buildPrefixGrid();
     void buildBorderGrid();
     void buildDisplay();

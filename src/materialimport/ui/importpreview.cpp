@@ -5,31 +5,16 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace tarvin {
 namespace {
-
-// Prices as the price list gives them, with as many decimals as they have.
-QString priceText(double price)
-{
-    return QLocale().toString(price, 'f', QLocale::FloatingPointShortest);
-}
-
-// "+25,0 %"; none for a price that was 0, whose change has no percentage.
-QString changeText(double oldPrice, double newPrice)
-{
-    if (oldPrice == 0)
-        return {};
-    const double percent = (newPrice - oldPrice) / std::abs(oldPrice) * 100;
-    return (percent > 0 ? QStringLiteral("+") : QString()) + QLocale().toString(percent, 'f', 1) + QStringLiteral(" %");
-}
 
 QTableWidgetItem *item(const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -52,45 +37,61 @@ void fitHeightToRows(QTableWidget *table)
                           + table->verticalHeader()->length());
 }
 
+constexpr int kPointSize = 8;
+constexpr int kRowPadding = 6;
+constexpr int kFiguresShare = 1;
+constexpr int kListsShare = 2;
+
 } // namespace
 
-ImportPreview::ImportPreview(QWidget *parent)
+ImportPreview::ImportPreview(const QStringList &targetNames, const GridSeparators &separators, QWidget *parent)
     : QFrame(parent)
+    , m_targetNames(targetNames)
+    , m_separators(separators)
     , m_heading(new QLabel(this))
     , m_totals(new QLabel(this))
     , m_counts(new QTableWidget(int(std::size(kImportTargets)), CountColumns, this))
     , m_details(new QTabWidget(this))
-    , m_alerts(listTable(QStringLiteral("Preiswarnungen"),
-                         {QStringLiteral("Tabelle"), QStringLiteral("Schl\u00FCssel"), QStringLiteral("Feld"),
-                          QStringLiteral("Alter Preis"), QStringLiteral("Neuer Preis"), QStringLiteral("\u00C4nderung")}))
-    , m_abandoned(listTable(QStringLiteral("VerworfeneZeilen"), {QStringLiteral("Zeile"), QStringLiteral("Grund")}))
+    , m_alerts(new QTableWidget(0, AlertColumns, this))
+    , m_abandoned(new QTableWidget(0, AbandonedColumns, this))
     , m_summary(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("Importvorschau"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    setFont(QFont(QStringLiteral("Arial"), kPointSize));
     m_heading->setObjectName(QStringLiteral("Ueberschrift"));
     m_heading->setWordWrap(true);
-    QFont bold = m_heading->font();
+    QFont bold = font();
     bold.setBold(true);
     m_heading->setFont(bold);
     m_totals->setObjectName(QStringLiteral("Zeilen"));
     m_totals->setWordWrap(true);
     m_totals->setTextInteractionFlags(Qt::TextSelectableByMouse);
     buildCounts();
+    setUpList(m_alerts, QStringLiteral("Preiswarnungen"),
+              {QStringLiteral("Tabelle"), QStringLiteral("Schl\u00FCssel"), QStringLiteral("Feld"),
+               QStringLiteral("Alter Preis"), QStringLiteral("Neuer Preis"), QStringLiteral("\u00C4nderung")});
+    setUpList(m_abandoned, QStringLiteral("VerworfeneZeilen"), {QStringLiteral("Zeile"), QStringLiteral("Grund")});
     m_summary->setObjectName(QStringLiteral("Protokoll"));
     m_summary->setAccessibleName(QStringLiteral("Protokoll"));
     m_summary->setReadOnly(true);
     m_summary->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The reason takes the rest of the width; the prices stay beside their change.
+    m_abandoned->horizontalHeader()->setStretchLastSection(true);
     m_details->setObjectName(QStringLiteral("Einzelheiten"));
     m_details->addTab(m_alerts, QString());
     m_details->addTab(m_abandoned, QString());
     m_details->addTab(m_summary, QStringLiteral("Protokoll"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_heading);
-    layout->addWidget(m_totals);
-    layout->addWidget(m_counts);
-    layout->addWidget(m_details, 1);
+    // The figures at the left, the lists beside them.
+    auto *figures = new QVBoxLayout;
+    figures->addWidget(m_heading);
+    figures->addWidget(m_totals);
+    figures->addWidget(m_counts);
+    figures->addStretch(1);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(figures, kFiguresShare);
+    layout->addWidget(m_details, kListsShare);
 }
 
 void ImportPreview::buildCounts()
@@ -99,26 +100,29 @@ void ImportPreview::buildCounts()
     m_counts->setAccessibleName(QStringLiteral("Zieltabellen"));
     m_counts->setHorizontalHeaderLabels({QStringLiteral("Neu"), QStringLiteral("Ge\u00E4ndert"),
                                          QStringLiteral("Unver\u00E4ndert")});
-    QStringList tables;
-    for (ImportTarget target : kImportTargets)
-        tables << ImportTableName(target);
-    m_counts->setVerticalHeaderLabels(tables);
+    m_counts->setVerticalHeaderLabels(m_targetNames);
     m_counts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_counts->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setRowHeight(m_counts);
     fitHeightToRows(m_counts);
 }
 
-QTableWidget *ImportPreview::listTable(const QString &name, const QStringList &headings)
+void ImportPreview::setUpList(QTableWidget *table, const QString &name, const QStringList &headings) const
 {
-    auto *table = new QTableWidget(0, int(headings.size()));
     table->setObjectName(name);
     table->setAccessibleName(name);
     table->setHorizontalHeaderLabels(headings);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
+    table->setWordWrap(false);
+    setRowHeight(table);
+}
+
+// Rows as high as the font needs, as the grids have them.
+void ImportPreview::setRowHeight(QTableWidget *table) const
+{
+    table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
 }
 
 void ImportPreview::showResult(const ImportResult &result, ImportMode mode)
@@ -183,14 +187,25 @@ void ImportPreview::showAlerts(const ImportResult &result)
     m_alerts->setRowCount(int(result.priceAlerts.size()));
     for (int row = 0; row < result.priceAlerts.size(); ++row) {
         const PriceAlert &alert = result.priceAlerts[row];
-        m_alerts->setItem(row, Table, item(ImportTableName(alert.target)));
+        m_alerts->setItem(row, Table, item(m_targetNames.value(int(alert.target))));
         m_alerts->setItem(row, Key, item(alert.key));
         m_alerts->setItem(row, Field, item(alert.field));
-        m_alerts->setItem(row, OldPrice, numberItem(priceText(alert.oldPrice)));
-        m_alerts->setItem(row, NewPrice, numberItem(priceText(alert.newPrice)));
+        // With two decimals, as the display shows prices.
+        m_alerts->setItem(row, OldPrice, numberItem(m_separators.format(alert.oldPrice, 2, false)));
+        m_alerts->setItem(row, NewPrice, numberItem(m_separators.format(alert.newPrice, 2, false)));
         m_alerts->setItem(row, Change, numberItem(changeText(alert.oldPrice, alert.newPrice)));
     }
     m_alerts->resizeColumnsToContents();
+}
+
+// "+25,0 %"; none for a price that was 0, whose change has no percentage.
+QString ImportPreview::changeText(double oldPrice, double newPrice) const
+{
+    if (oldPrice == 0)
+        return {};
+    const double percent = (newPrice - oldPrice) / std::abs(oldPrice) * 100;
+    return (percent > 0 ? QStringLiteral("+") : QString()) + m_separators.format(percent, 1, false)
+           + QStringLiteral(" %");
 }
 
 } // namespace tarvin

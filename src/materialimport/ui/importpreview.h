@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/gridseparators.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -27,7 +29,10 @@ public:
     enum AbandonedColumn { Line, Reason, AbandonedColumns };
     enum AlertColumn { Table, Key, Field, OldPrice, NewPrice, Change, AlertColumns };
 
-    explicit ImportPreview(QWidget *parent = nullptr);
+    // The target tables by the names the screen gives them (in the order of
+    // kImportTargets), prices and changes in the numbers of the screen's grids; all
+    // in the display's Arial 8.
+    ImportPreview(const QStringList &targetNames, const GridSeparators &separators, QWidget *parent = nullptr);
 
     void showResult(const ImportResult &result, ImportMode mode);
 
@@ -42,11 +47,15 @@ public:
 
 private:
     void buildCounts();
-    static QTableWidget *listTable(const QString &name, const QStringList &headings);
+    void setUpList(QTableWidget *table, const QString &name, const QStringList &headings) const;
+    void setRowHeight(QTableWidget *table) const;
     void showCounts(const ImportResult &result);
     void showAbandoned(const ImportResult &result);
     void showAlerts(const ImportResult &result);
+    QString changeText(double oldPrice, double newPrice) const;
 
+    const QStringList m_targetNames;
+    const GridSeparators m_separators;
     QLabel *m_heading;
     QLabel *m_totals;
     QTableWidget *m_counts;

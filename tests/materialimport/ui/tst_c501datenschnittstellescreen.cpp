@@ -430,15 +430,15 @@ void TestC501DatenschnittstelleScreen::testRunShowsTheRowsAndWhatAnImportWouldDo
     QCOMPARE(counts->item(0, ImportPreview::Updated)->text(), QStringLiteral("1"));
     QCOMPARE(counts->item(2, ImportPreview::Added)->text(), QStringLiteral("1"));
     QCOMPARE(counts->item(1, ImportPreview::Added)->text(), QStringLiteral("0"));
-    QCOMPARE(counts->verticalHeaderItem(2)->text(), QStringLiteral("Verpackungskosten"));
+    QCOMPARE(counts->verticalHeaderItem(2)->text(), text(9));
     QVERIFY2(preview->totals()->text().contains(QStringLiteral("ohne passende Kennung: 1")),
              qPrintable(preview->totals()->text()));
     QCOMPARE(preview->abandoned()->rowCount(), 1);
     QCOMPARE(preview->abandoned()->item(0, ImportPreview::Line)->text(), QStringLiteral("4"));
     QVERIFY(preview->abandoned()->item(0, ImportPreview::Reason)->text().contains(QStringLiteral("sieben")));
     // The demo definition has no borders for field 10: price 3 becomes 0.
-    const QList<QStringList> alerts = {{"Kunststoffstammdaten", "K1001", "Staffel1", "1,62", "2,5", "+54,3 %"},
-                                       {"Kunststoffstammdaten", "K1001", "Staffel3", "1,46", "0", "-100,0 %"}};
+    const QList<QStringList> alerts = {{text(7), "K1001", "Staffel1", "1,62", "2,50", "+54,3 %"},
+                                       {text(7), "K1001", "Staffel3", "1,46", "0,00", "-100,0 %"}};
     QCOMPARE(preview->priceAlerts()->rowCount(), alerts.size());
     for (int row = 0; row < alerts.size(); ++row) {
         for (int column = 0; column < ImportPreview::AlertColumns; ++column)
