@@ -75,6 +75,7 @@ private slots:
     void configurationThatCannotBeWritten();
     void displayShowsTheFirst20000Rows();
     void runKeepsTheScreenAndItsKeys();
+    void screenshotsWhenAsked();
 
 private:
     Screen501 *open();
@@ -733,6 +734,38 @@ void TestC501DatenschnittstelleScreen::runKeepsTheScreenAndItsKeys()
     QVERIFY(m_screen->testButton()->isEnabled() && m_screen->importButton()->isEnabled());
     QVERIFY(m_screen->toolbar()->isKeyEnabled(QStringLiteral("up")) && m_screen->prefixGrid()->isEnabled());
     QCOMPARE(m_screen->displayModel()->rowCount(), lines.size());
+}
+
+// With TARVIN_SCREENSHOT_DIR set, an import answered yes with an abandoned row is
+// saved there as c501-import-de.png, a test run of the long Excel list as
+// c501-long-de.png.
+void TestC501DatenschnittstelleScreen::screenshotsWhenAsked()
+{
+    const QString folder = qEnvironmentVariable("TARVIN_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("TARVIN_SCREENSHOT_DIR is not set");
+    QVERIFY(QDir().mkpath(folder));
+    writeList({{"K1001", "Moplen HP500N", "01.12.2026", "LyondellBasell", "25", "2,5", "1000", "1,52"},
+               {"K1999", "Neues Material", "01.12.2026", "BASF", "25", "3,10"},
+               {"K2005", "Grivory", "", "", "25", "sieben"},
+               {"V4999", "Karton 600x400", "", "", "", "0,80"}});
+    open();
+    m_bench->bench.prompter.queue(PromptAnswer::Yes);
+    click(m_screen->importButton());
+    m_screen->preview()->details()->setCurrentWidget(m_screen->preview()->abandoned());
+    QApplication::processEvents();
+    QVERIFY(m_bench->bench.area.grab().save(QDir(folder).filePath(QStringLiteral("c501-import-de.png"))));
+
+    writeWorkbook(kLongWorkbook, {{"Artikelnummer", "Bezeichnung", "Preisdatum", "Lieferant"},
+                                  {"K1001", "Moplen", "01.12.2026", "LyondellBasell", 25, 1.625, 1000, 1.5, 5000, 1.4,
+                                   "PP-H", "-", 0.9, 0.6, "Granulat"},
+                                  {"F2999", "Blau", "", "", 25, 9.8, 100, 9.1, QVariant(), QVariant(), QVariant(),
+                                   QVariant(), QVariant(), QVariant(), QVariant(), "Avient", 2}});
+    QTest::mouseClick(m_screen->excelOption(), Qt::LeftButton);
+    QTest::mouseClick(m_screen->additionalFieldsOption(), Qt::LeftButton);
+    click(m_screen->testButton());
+    QApplication::processEvents();
+    QVERIFY(m_bench->bench.area.grab().save(QDir(folder).filePath(QStringLiteral("c501-long-de.png"))));
 }
 
 QTEST_MAIN(TestC501DatenschnittstelleScreen)
