@@ -72,6 +72,8 @@ private slots:
     void optionsOfTheRun();
     void unreadableSources_data();
     void unreadableSources();
+    void failuresOfTheDatabaseAndTheBackup_data();
+    void failuresOfTheDatabaseAndTheBackup();
     void configurationThatCannotBeWritten();
     void displayShowsTheFirst20000Rows();
     void runKeepsTheScreenAndItsKeys();
@@ -645,6 +647,49 @@ void TestC501DatenschnittstelleScreen::unreadableSources()
     QVERIFY(m_screen->preview()->isVisible());
     QCOMPARE(targetRecords(), before);
     QVERIFY(backups().isEmpty());
+}
+
+void TestC501DatenschnittstelleScreen::failuresOfTheDatabaseAndTheBackup_data()
+{
+    QTest::addColumn<QString>("blocked"); // "database" or "backup": a folder or a file in its place
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("database a folder") << "database" << 0 << "BRESOLFT_FIRM01.MDB";
+    QTest::newRow("backup folder a file") << "backup" << 1 << kBackupFolder;
+}
+
+// The rows are still shown; the message names the database or the backup's
+// folder, and nothing is written.
+void TestC501DatenschnittstelleScreen::failuresOfTheDatabaseAndTheBackup()
+{
+    QFETCH(QString, blocked);
+    QFETCH(int, questions);
+    QFETCH(QString, named);
+    writeList({{"K1999", "Neues Material", "01.12.2026", "BASF", "25", "3,10"}});
+    const TestDataRoot &root = m_bench->installed.root;
+    const QStringList before = targetRecords();
+    if (blocked == u"database") {
+        const QString database = DatabaseConnection::nativePath(m_bench->session().state.MasterDatabase);
+        QVERIFY(QFile::remove(database));
+        QVERIFY(QDir().mkpath(database));
+    } else {
+        QDir(root.path(kBackupFolder)).removeRecursively();
+        root.writeLines(kBackupFolder, {QStringLiteral("no folder")});
+    }
+    open();
+    m_bench->bench.prompter.queue(PromptAnswer::Yes);
+    click(m_screen->importButton());
+
+    QCOMPARE(asked().size(), questions + 1);
+    const PromptMessage &failure = asked().last();
+    QCOMPARE(failure.title, QString(kErrorTitle));
+    QCOMPARE(failure.buttons, PromptButtons::Ok);
+    QVERIFY2(failure.text.startsWith(QStringLiteral("Nothing was imported")), qPrintable(failure.text));
+    QVERIFY2(failure.text.contains(named), qPrintable(failure.text));
+    QCOMPARE(m_screen->displayModel()->rowCount(), 1);
+    QVERIFY(m_screen->preview()->heading()->text().contains(named));
+    if (blocked == u"backup")
+        QCOMPARE(targetRecords(), before);
 }
 
 // The run goes on with the definition of the screen; leaving keeps the screen
