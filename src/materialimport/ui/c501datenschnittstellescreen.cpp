@@ -41,7 +41,9 @@ constexpr int kCounterTwips = 2000;
 constexpr int kFixedWidthOption = 0;
 constexpr int kExcelOption = 1;
 constexpr qreal kDisplayPointSize = 8;
-// Kept free of the display's width for the row headings and the scroll bar.
+// The shares of the ten fields in the display's width, less what is kept free for
+// the row headings and the scroll bar.
+constexpr double kDisplayShares[kImportFields] = {0.15, 0.15, 0.07, 0.14, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08};
 constexpr int kDisplayLessTwips = 900;
 constexpr int kDisplayShare = 3;
 constexpr int kPreviewShare = 2;
@@ -266,8 +268,7 @@ void C501DatenschnittstelleScreen::buildDisplay()
             columns.setColumnType(field, CellType::number(0));
         else if (ImportDisplayModel::isPrice(column))
             columns.setColumnType(field, CellType::number(2));
-        const double share = field <= 2 ? 0.15 : field == 3 ? 0.07 : field == 4 ? 0.14 : 0.08;
-        widths << ColumnWidth::share(share);
+        widths << ColumnWidth::share(kDisplayShares[column]);
     }
     m_display->setColumnWidths(widths, kDisplayLessTwips);
     m_display->hide();
@@ -306,8 +307,9 @@ void C501DatenschnittstelleScreen::chooseFormat(int option)
 }
 
 // The prefixes as typed, the borders as whole numbers (an empty cell is 0), then
-// the six configuration files written.
-bool C501DatenschnittstelleScreen::takeOverDefinition()
+// the six configuration files written. A run goes on with the definition after a
+// failed write, which has been reported.
+void C501DatenschnittstelleScreen::takeOverDefinition()
 {
     m_prefixes->finishEditing();
     m_borders->finishEditing();
@@ -320,7 +322,7 @@ bool C501DatenschnittstelleScreen::takeOverDefinition()
         c.ImportSpalteStart[field] = borders.number(field, kStartColumn).value_or(0);
         c.ImportSpalteEnde[field] = endBorder(borders.number(field, kEndColumn).value_or(0));
     }
-    return writeCalcConfig();
+    writeCalcConfig();
 }
 
 ImportOptions C501DatenschnittstelleScreen::options() const
@@ -410,7 +412,8 @@ ImportResult C501DatenschnittstelleScreen::run(ImportMode mode, bool showRows)
     };
     const ImportResult result = RunMaterialImport(session().state, config(), request);
     m_rows->showTaken();
-    // The Excel list is counted as it is read; an import ends with its rows of rows.
+    // The rows of an Excel list are not known before it is read: the counter shows
+    // the row reached, and at the end of an import that row as the total too.
     showCounter(lastRow, total > 0 || mode == ImportMode::Plan ? total : lastRow);
     QApplication::restoreOverrideCursor();
     lockForRun(false);

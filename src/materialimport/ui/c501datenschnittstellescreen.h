@@ -82,7 +82,7 @@ private:
 
     void showFormat();
     void chooseFormat(int option);
-    bool takeOverDefinition();
+    void takeOverDefinition();
     ImportOptions options() const;
 
     void testRun();
