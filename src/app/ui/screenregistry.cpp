@@ -11,6 +11,7 @@
 #include "dialogtexts/ui/c400configtextescreen.h"
 #include "machinerates/ui/c301maschinenkostenscreen.h"
 #include "masterdata/ui/c300stammdateneingabescreen.h"
+#include "materialimport/ui/c501datenschnittstellescreen.h"
 #include "projectsettings/ui/c100projektverwaltungscreen.h"
 #include "projectsettings/ui/c101baugruppenverwaltungscreen.h"
 #include "projectsettings/ui/c150einblattsetupscreen.h"
@@ -52,6 +53,7 @@ void RegisterScreens(ScreenNavigator &navigator, Session &session, ScreenHost &h
     add<C300StammdatenEingabeScreen>(navigator, "C300", session, host);
     add<C301MaschinenkostenScreen>(navigator, "C301", session, host);
     add<C400ConfigTexteScreen>(navigator, "C400", session, host);
+    add<C501DatenschnittstelleScreen>(navigator, "C501", session, host);
     add<InfoPr>(navigator, "InfoPr", session, host);
     add<Hotline>(navigator, "hotline", session, host);
 }

@@ -9,6 +9,9 @@
 #include "machinerates/ui/ratetransferpreview.h"
 #include "masterdata/pagedtablemodel.h"
 #include "masterdata/ui/c300stammdateneingabescreen.h"
+#include "materialimport/ui/c501datenschnittstellescreen.h"
+#include "materialimport/ui/importdisplaymodel.h"
+#include "materialimport/ui/importpreview.h"
 #include "screenframe/ui/helppanelwindow.h"
 #include "session/datatreeinstaller.h"
 #include "session/session.h"
@@ -26,6 +29,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace tarvin;
@@ -61,6 +65,7 @@ private slots:
     void masterDataTableFromTheMenuBar_data();
     void masterDataTableFromTheMenuBar();
     void machineCostsFromTheMenuBarAndTheEditor();
+    void importTestRunFromTheMenuBar();
 
 private:
     template<typename Window>
@@ -339,6 +344,37 @@ void TestDesktopProgram::machineCostsFromTheMenuBarAndTheEditor()
     QVERIFY(editor->toolbar()->action(QStringLiteral("next"))->isEnabled());
     editor->toolbar()->action(QStringLiteral("next"))->trigger();
     QTRY_VERIFY(m_program->mainWindow().area().findChild<C301MaschinenkostenScreen *>());
+}
+
+// The import screen from its menu item: a test run of the demo firm's fixed-width
+// price list fills the display and the preview and asks nothing.
+void TestDesktopProgram::importTestRunFromTheMenuBar()
+{
+    QMdiSubWindow *window = nullptr;
+    openThroughTheMenuBar(QStringLiteral("MDatenSchnittstelle"), window);
+    if (QTest::currentTestFailed())
+        return;
+    auto *screen = qobject_cast<C501DatenschnittstelleScreen *>(window->widget());
+    QVERIFY(screen);
+    QVERIFY(window->isMaximized());
+    QVERIFY(screen->fixedWidthOption()->isChecked());
+    saveScreenshot(QStringLiteral("c501.png"));
+    const int lines = m_root->readLines(QStringLiteral("QZ_MATDAT/ARTLIST.TXT")).size();
+    QVERIFY(lines > 1);
+    QTest::mouseClick(screen->testButton(), Qt::LeftButton);
+
+    QVERIFY(m_prompter.asked().isEmpty());
+    QCOMPARE(screen->displayModel()->rowCount(), lines);
+    QCOMPARE(screen->counter()->text(), QStringLiteral(" %1/ %1").arg(lines));
+    QVERIFY(screen->displayGrid()->isVisible() && screen->preview()->isVisible());
+    int planned = 0;
+    const QTableWidget *counts = screen->preview()->counts();
+    for (int row = 0; row < counts->rowCount(); ++row) {
+        for (int column = 0; column < counts->columnCount(); ++column)
+            planned += counts->item(row, column)->text().toInt();
+    }
+    QVERIFY2(planned > 0 && planned <= lines, qPrintable(QString::number(planned)));
+    saveScreenshot(QStringLiteral("c501-testlauf.png"));
 }
 
 // C200 saves whenever it closes, also when the program ends around it.
