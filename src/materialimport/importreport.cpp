@@ -56,18 +56,23 @@ QString ImportLogPath(const ProgramState &state)
 
 PromptMessage ImportRunQuestion(const ImportResult &plan)
 {
-    int added = 0;
-    int updated = 0;
+    ImportTableCounts sum;
     for (const ImportTableCounts &counts : plan.counts) {
-        added += counts.added;
-        updated += counts.updated;
+        sum.added += counts.added;
+        sum.updated += counts.updated;
+        sum.unchanged += counts.unchanged;
     }
     PromptMessage question;
     question.title = kNoticeTitle;
-    question.text = QStringLiteral("Der Import legt %1 Datens\u00E4tze neu an und \u00E4ndert %2; %3 Zeilen werden "
-                                   "verworfen, %4 Preise \u00E4ndern sich um mehr als %5 %.\n"
-                                   "Die Stammdatenbank wird vorher gesichert. Jetzt importieren?")
-                        .arg(added).arg(updated).arg(plan.abandoned.size()).arg(plan.priceAlerts.size()).arg(kPriceAlertPercent);
+    question.text = QStringLiteral("Die Zeilen der Preisliste in die Stammdaten schreiben?\n"
+                                   "Neu: %1, ge\u00E4ndert: %2, unver\u00E4ndert: %3, ohne passende Kennung: %4, "
+                                   "verworfen: %5, Preiswarnungen: %6.\nDie Stammdatenbank wird vorher gesichert.")
+                        .arg(sum.added)
+                        .arg(sum.updated)
+                        .arg(sum.unchanged)
+                        .arg(plan.skipped)
+                        .arg(plan.abandoned.size())
+                        .arg(plan.priceAlerts.size());
     question.buttons = PromptButtons::YesNo;
     question.icon = PromptIcon::Question;
     question.defaultAnswer = PromptAnswer::No;

@@ -432,7 +432,7 @@ void TestTarvinCfg::importOfThePriceLists()
     // Unattended, the question is answered No: nothing written, no backup.
     const Run refused = runOnTree({"import", "run"});
     QVERIFY2(refused.exitCode == 0, refused.err.constData());
-    QVERIFY(refused.err.contains("importieren?"));
+    QVERIFY(refused.err.contains("in die Stammdaten schreiben?"));
     QCOMPARE(refused.json(), plan);
     QCOMPARE(m_root->readBytes(master), before);
     QVERIFY(!QDir(m_root->path("data/QZ_USERDATASAVE")).exists()

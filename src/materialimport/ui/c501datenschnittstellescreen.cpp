@@ -6,6 +6,7 @@
 #include "common/ui/grid.h"
 #include "common/ui/gridmodel.h"
 #include "common/ui/screentoolbar.h"
+#include "materialimport/importreport.h"
 #include "materialimport/ui/importdisplaymodel.h"
 #include "materialimport/ui/importpreview.h"
 #include "screenframe/ui/screenhost.h"
@@ -485,24 +486,8 @@ void C501DatenschnittstelleScreen::reportFailure(const ImportResult &result)
 
 bool C501DatenschnittstelleScreen::askToImport(const ImportResult &planned)
 {
-    ImportTableCounts sum;
-    for (const ImportTableCounts &counts : planned.counts) {
-        sum.added += counts.added;
-        sum.updated += counts.updated;
-        sum.unchanged += counts.unchanged;
-    }
-    const QString text =
-        QStringLiteral("Die Zeilen der Preisliste in die Stammdaten schreiben?\n"
-                       "Neu: %1, ge\u00E4ndert: %2, unver\u00E4ndert: %3, ohne passende Kennung: %4, verworfen: %5, "
-                       "Preiswarnungen: %6.\nDie Stammdatenbank wird vorher gesichert.")
-            .arg(sum.added)
-            .arg(sum.updated)
-            .arg(sum.unchanged)
-            .arg(planned.skipped)
-            .arg(planned.abandoned.size())
-            .arg(planned.priceAlerts.size());
-    const PromptMessage question{c501(28), text, PromptButtons::YesNo, PromptIcon::Question, PromptAnswer::No,
-                                 PromptAnswer::No};
+    PromptMessage question = ImportRunQuestion(planned);
+    question.title = c501(28);
     return host().prompter.ask(question) == PromptAnswer::Yes;
 }
 

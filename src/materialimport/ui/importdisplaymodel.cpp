@@ -28,6 +28,7 @@ void ImportDisplayModel::clear(bool additionalFields)
 {
     beginResetModel();
     m_rows.clear();
+    m_numbers = ImportNumberReader(); // the locale of this run
     m_shown = 0;
     m_additionalFields = additionalFields;
     m_columns = additionalFields ? kImportColumnsLong : kImportFields;
@@ -89,7 +90,7 @@ QVariant ImportDisplayModel::cellValue(int row, int column) const
 {
     const QString cell = text(row, column);
     if (isQuantity(column) || isPrice(column)) {
-        if (const std::optional<double> number = ImportNumber(cell))
+        if (const std::optional<double> number = m_numbers.read(cell))
             return *number;
     }
     return cell;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "materialimport/importfieldvalues.h"
 #include "materialimport/importsource.h"
 
 #include <QAbstractTableModel>
@@ -49,6 +50,7 @@ public:
 private:
     QVariant cellValue(int row, int column) const;
 
+    ImportNumberReader m_numbers;
     QList<ImportRow> m_rows;
     int m_shown = 0;
     int m_columns = 0;

@@ -1,6 +1,6 @@
 #include "importpreview.h"
 
-#include "materialimport/importlog.h"
+#include "materialimport/importreport.h"
 #include "materialimport/importrun.h"
 
 #include <QHeaderView>

@@ -448,7 +448,7 @@ void TestC501DatenschnittstelleScreen::testRunShowsTheRowsAndWhatAnImportWouldDo
             QCOMPARE(preview->priceAlerts()->item(row, column)->text(), alerts[row][column]);
     }
     QCOMPARE(preview->details()->currentWidget(), preview->priceAlerts());
-    QVERIFY(preview->summary()->toPlainText().startsWith(QStringLiteral("Test run: nothing is written.")));
+    QVERIFY(preview->summary()->toPlainText().startsWith(QStringLiteral("Testlauf: es wird nichts geschrieben.")));
 
     QVERIFY(asked().isEmpty());
     QCOMPARE(targetRecords(), before);
