@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -70,7 +71,8 @@ const Target kTargets[] = {
 
 // The fields of an injection-moulding machine besides its force and rates; a machine
 // the transfer adds gets 0 in each.
-const char *const kMachineDetails[] = {"E_Hoehe", "H_V", "H_H", "PL_gs_PS", "Sch_Vol", "P_e_max", "Schn_MM", "GK_Spritzen"};
+const char *const kMachineDetails[] = {"E_Hoehe", "H_V",     "H_H",     "PL_gs_PS",
+                                       "Sch_Vol", "P_e_max", "Schn_MM", "GK_Spritzen"};
 
 // A number field of Maschinenkosten and the range its values are drawn from. A field
 // with a label is an optional cost: one record in three leaves it and its label empty.
@@ -148,7 +150,7 @@ struct Machine
 };
 
 // kRecords machines with cost records, about half of them injection-moulding machines.
-std::vector<Machine> Fleet(Dice &dice)
+std::vector<Machine> drawFleet(Dice &dice)
 {
     std::vector<Machine> fleet;
     for (int i = 1; i <= kRecords; ++i) {
@@ -176,7 +178,8 @@ QString insertSql(const QString &table, const QStringList &fields)
     for (const QString &field : fields)
         quoted << QLatin1Char('"') + field + QLatin1Char('"');
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(table, quoted.join(QStringLiteral(", ")), QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        .arg(table, quoted.join(QStringLiteral(", ")),
+             QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 }
 
 QString execAll(QSqlQuery &query, const QList<QVariantList> &rows)
@@ -190,7 +193,7 @@ QString execAll(QSqlQuery &query, const QList<QVariantList> &rows)
     return {};
 }
 
-QList<QVariantList> CostRecordRows(const std::vector<Machine> &fleet, Dice &dice)
+QList<QVariantList> costRecordRows(const std::vector<Machine> &fleet, Dice &dice)
 {
     QList<QVariantList> rows;
     for (const Machine &machine : fleet) {
@@ -206,7 +209,7 @@ QList<QVariantList> CostRecordRows(const std::vector<Machine> &fleet, Dice &dice
     return rows;
 }
 
-QStringList CostRecordFields()
+QStringList costRecordFields()
 {
     QStringList fields{QStringLiteral("Masch_Nr"), QStringLiteral("Bezeichnung"), QStringLiteral("Spritzgiessmaschine"),
                        QStringLiteral("S_Kraft_KN")};
@@ -218,7 +221,7 @@ QStringList CostRecordFields()
     return fields;
 }
 
-QStringList MachineFields(const Target &target)
+QStringList machineFields(const Target &target)
 {
     QStringList fields{target.key(), QStringLiteral("Bezeichnung")};
     if (target.flagged) {
@@ -231,7 +234,7 @@ QStringList MachineFields(const Target &target)
 
 // A machine as its table held it before this transfer: details, a clamping force
 // (missing on one in eight), and old rates (none on one in ten).
-QVariantList MachineRow(const Machine &machine, Dice &dice)
+QVariantList machineRow(const Machine &machine, Dice &dice)
 {
     QVariantList row{machine.number, machine.name};
     if (machine.flagged) {
@@ -249,33 +252,35 @@ QVariantList MachineRow(const Machine &machine, Dice &dice)
 
 // The machine tables' rows: the fleet's machines but the new ones, and as many
 // machines that have no cost record.
-QList<QVariantList> MachineRows(const Target &target, const std::vector<Machine> &fleet, Dice &dice)
+QList<QVariantList> machineRows(const Target &target, const std::vector<Machine> &fleet, Dice &dice)
 {
     QList<QVariantList> rows;
     for (std::size_t i = 0; i < fleet.size(); ++i) {
         if (fleet[i].flagged == target.flagged && !isNewMachine(int(i)))
-            rows << MachineRow(fleet[i], dice);
+            rows << machineRow(fleet[i], dice);
     }
     for (int i = 1; i <= kRecords / kNewEvery; ++i) {
-        if ((i % 2 == 1) == target.flagged)
-            rows << MachineRow({QStringLiteral("ALT-%1").arg(i), QStringLiteral("Ausgemustert %1").arg(i), target.flagged, 500},
-                               dice);
+        if ((i % 2 == 1) != target.flagged)
+            continue;
+        const Machine retired{QStringLiteral("ALT-%1").arg(i), QStringLiteral("Ausgemustert %1").arg(i), target.flagged,
+                              500};
+        rows << machineRow(retired, dice);
     }
     return rows;
 }
 
 // Replaces the three tables' rows of the master database in one transaction.
-void FillMasterDatabase(const QString &path)
+void fillMasterDatabase(const QString &path)
 {
     Dice dice;
-    const std::vector<Machine> fleet = Fleet(dice);
+    const std::vector<Machine> fleet = drawFleet(dice);
     const DatabaseConnection connection(path);
     const QString failed = connection.inTransaction([&] {
         QSqlQuery query(connection.database());
         QList<std::pair<QString, QList<QVariantList>>> tables{
-            {insertSql(QStringLiteral("Maschinenkosten"), CostRecordFields()), CostRecordRows(fleet, dice)}};
+            {insertSql(QStringLiteral("Maschinenkosten"), costRecordFields()), costRecordRows(fleet, dice)}};
         for (const Target &target : kTargets)
-            tables.append({insertSql(target.table(), MachineFields(target)), MachineRows(target, fleet, dice)});
+            tables.append({insertSql(target.table(), machineFields(target)), machineRows(target, fleet, dice)});
         for (const QString &table : {QStringLiteral("Maschinenkosten"), kTargets[0].table(), kTargets[1].table()}) {
             if (!query.exec(QStringLiteral("DELETE FROM ") + table))
                 return query.lastError().text();
@@ -307,10 +312,14 @@ void copyFresh(const QString &from, const QString &to)
         qFatal("cannot copy %s to %s", qPrintable(from), qPrintable(to));
 }
 
-QString sqlText(const QString &text) { return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
+// A text as an SQL literal.
+QString sqlText(const QString &text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
 
 // The machines of a table before the transfer, with their clamping force (0 for none).
-QHash<QString, double> StoredMachines(const QString &databaseFile, const Target &target)
+QHash<QString, double> storedMachines(const QString &databaseFile, const Target &target)
 {
     const DatabaseConnection connection(databaseFile);
     QSqlQuery query(connection.database());
@@ -325,9 +334,11 @@ QHash<QString, double> StoredMachines(const QString &databaseFile, const Target 
     return machines;
 }
 
-// The statement that writes what the transfer writes for one machine: its name and
-// rates, the clamping force when the table has none, and the details as 0 for a new one.
-QString WriteStatement(const Target &target, const MachineCostRecord &record, const QHash<QString, double> &stored)
+// The fields the transfer writes for one machine, and their values as SQL text: its
+// name and rates, the clamping force when the table holds none (storedForce 0 or, for
+// a machine the table does not hold, no storedForce), and the details as 0 for a new one.
+std::pair<QStringList, QStringList> writtenFields(const Target &target, const MachineCostRecord &record,
+                                                  std::optional<double> storedForce)
 {
     const HourlyRates rates = CalculateHourlyRates(record.inputs, kMaintenanceIsPercent);
     QStringList fields = QStringList{QStringLiteral("Bezeichnung")} + target.rateFields();
@@ -336,18 +347,25 @@ QString WriteStatement(const Target &target, const MachineCostRecord &record, co
         values << rates.variableText(j);
     for (int j = 1; j <= kShiftModels; ++j)
         values << rates.fullText(j);
-    const auto machine = stored.find(record.Masch_Nr);
-    const bool added = machine == stored.end();
-    if (target.flagged && (added || *machine == 0)) {
+    if (target.flagged && storedForce.value_or(0) == 0) {
         fields << QStringLiteral("S_Kraft_KN");
         values << QString::number(double(record.S_Kraft_KN), 'g', 17);
     }
-    if (target.flagged && added) {
+    if (target.flagged && !storedForce) {
         for (const char *detail : kMachineDetails) {
             fields << QString::fromLatin1(detail);
             values << QStringLiteral("0");
         }
     }
+    return {fields, values};
+}
+
+// The UPDATE of a machine the table holds, the INSERT of one it does not.
+QString writeStatement(const Target &target, const MachineCostRecord &record, const QHash<QString, double> &stored)
+{
+    const auto machine = stored.find(record.Masch_Nr);
+    const bool added = machine == stored.end();
+    const auto [fields, values] = writtenFields(target, record, added ? std::nullopt : std::optional(*machine));
     if (added) {
         return QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4, %5);\n")
             .arg(target.table(), target.key(), fields.join(QStringLiteral(", ")), sqlText(record.Masch_Nr),
@@ -362,14 +380,14 @@ QString WriteStatement(const Target &target, const MachineCostRecord &record, co
 
 // The shell's script: the cost records read in list order, then every machine written,
 // all in one transaction.
-QString ShellScript(const QString &databaseFile, const QList<MachineCostRecord> &records)
+QString shellScript(const QString &databaseFile, const QList<MachineCostRecord> &records)
 {
     QString script = QStringLiteral("BEGIN;\nSELECT * FROM Maschinenkosten ORDER BY Masch_Nr, ID;\n");
     for (const Target &target : kTargets) {
-        const QHash<QString, double> stored = StoredMachines(databaseFile, target);
+        const QHash<QString, double> stored = storedMachines(databaseFile, target);
         for (const MachineCostRecord &record : records) {
             if (record.TransferFlag == target.flagged)
-                script += WriteStatement(target, record, stored);
+                script += writeStatement(target, record, stored);
         }
     }
     return script + QStringLiteral("COMMIT;\n");
@@ -392,7 +410,7 @@ public:
             qFatal("%s", qPrintable(error));
         m_state.DataRoot = QDir::toNativeSeparators(m_folder.path()) + QDir::separator();
         SelectFirmFolder(m_state);
-        FillMasterDatabase(masterFile());
+        fillMasterDatabase(masterFile());
         copyFresh(masterFile(), filledFile());
     }
 
@@ -409,7 +427,7 @@ public:
         if (!read.ok())
             qFatal("%s", qPrintable(read.error));
         QFile script(scriptFile());
-        if (!script.open(QIODevice::WriteOnly) || script.write(ShellScript(filledFile(), read.records).toUtf8()) < 0)
+        if (!script.open(QIODevice::WriteOnly) || script.write(shellScript(filledFile(), read.records).toUtf8()) < 0)
             qFatal("cannot write %s", qPrintable(scriptFile()));
         return read.records;
     }
@@ -431,13 +449,13 @@ public:
     }
 
     // The shell from its start to its end, the script coming on its standard input.
-    double shellRound(const QString &script) const
+    double shellRound() const
     {
         copyFresh(filledFile(), shellFile());
         QElapsedTimer timer;
         timer.start();
         QProcess shell;
-        shell.setStandardInputFile(script);
+        shell.setStandardInputFile(scriptFile());
         shell.start(kShell, {QStringLiteral("-bail"), shellFile()});
         shell.waitForFinished(-1);
         const double ms = msSince(timer);
@@ -460,27 +478,39 @@ qint64 countOf(const DatabaseConnection &connection, const QString &sql)
     return query.value(0).toLongLong();
 }
 
+// The machines of the program's table whose full rate of shift model 1 is not what
+// the filled copy held: those written, added ones included.
+qint64 changedRates(const DatabaseConnection &program, const Target &target)
+{
+    return countOf(program, QStringLiteral("SELECT COUNT(*) FROM main.%1 AS now LEFT JOIN filled.%1 AS old USING (%2) "
+                                           "WHERE now.%3 IS NOT old.%3")
+                                .arg(target.table(), target.key(), target.firstFullRate()));
+}
+
+// The rows of the table that the program's and the shell's copies do not share.
+qint64 rowsDiffering(const DatabaseConnection &program, const Target &target)
+{
+    const QString missing = QStringLiteral("SELECT COUNT(*) FROM (SELECT * FROM %1.%3 EXCEPT SELECT * FROM %2.%3)");
+    return countOf(program, missing.arg(QStringLiteral("main"), QStringLiteral("shell"), target.table()))
+           + countOf(program, missing.arg(QStringLiteral("shell"), QStringLiteral("main"), target.table()));
+}
+
 // True when every machine the transfer counts got a new full rate, and the shell's
 // tables hold exactly what the program's do.
-bool Verified(const Bench &bench, const RateTransferResult &result)
+bool transferVerified(const Bench &bench, const RateTransferResult &result)
 {
     const DatabaseConnection program(bench.masterFile());
     QSqlQuery attach(program.database());
     for (const auto &[file, name] : {std::pair{bench.filledFile(), "filled"}, std::pair{bench.shellFile(), "shell"}}) {
-        if (const QString reason = program.execute(attach, QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(name)), {file});
-            !reason.isEmpty())
+        const QString sql = QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(name));
+        if (const QString reason = program.execute(attach, sql, {file}); !reason.isEmpty())
             qFatal("%s", qPrintable(reason));
     }
     bool verified = true;
     for (const Target &target : kTargets) {
-        const qint64 changed = countOf(
-            program, QStringLiteral("SELECT COUNT(*) FROM main.%1 AS now LEFT JOIN filled.%1 AS old USING (%2) "
-                                    "WHERE now.%3 IS NOT old.%3")
-                         .arg(target.table(), target.key(), target.firstFullRate()));
         const int written = target.flagged ? result.spritzgiessmaschinen1 : result.ftMaschine;
-        const qint64 differing =
-            countOf(program, QStringLiteral("SELECT COUNT(*) FROM (SELECT * FROM main.%1 EXCEPT SELECT * FROM shell.%1)").arg(target.table()))
-            + countOf(program, QStringLiteral("SELECT COUNT(*) FROM (SELECT * FROM shell.%1 EXCEPT SELECT * FROM main.%1)").arg(target.table()));
+        const qint64 changed = changedRates(program, target);
+        const qint64 differing = rowsDiffering(program, target);
         std::printf("%s: %d machines written, %lld with a new %s, %lld rows differing from the shell's\n",
                     qPrintable(target.table()), written, changed, qPrintable(target.firstFullRate()), differing);
         verified = verified && written > 0 && changed == written && differing == 0;
@@ -488,7 +518,8 @@ bool Verified(const Bench &bench, const RateTransferResult &result)
     return verified;
 }
 
-QString Uptime()
+// The machine's load, as uptime tells it.
+QString load()
 {
     QProcess uptime;
     uptime.start(QStringLiteral("uptime"));
@@ -515,8 +546,8 @@ int main(int argc, char *argv[])
         readTimes.push_back(program.readMs);
         transferTimes.push_back(program.transferMs);
         programTimes.push_back(program.readMs + program.transferMs);
-        shellTimes.push_back(bench.shellRound(bench.scriptFile()));
-        if (round == 0 && !Verified(bench, result)) {
+        shellTimes.push_back(bench.shellRound());
+        if (round == 0 && !transferVerified(bench, result)) {
             std::printf("the transfer did not write what the shell writes\n");
             return 1;
         }
@@ -526,6 +557,6 @@ int main(int argc, char *argv[])
     std::printf("transfer \"all\" of %lld records: program %.1f ms (reading %.1f ms, transfer %.1f ms), "
                 "sqlite3 shell %.1f ms with its process start (ratio %.2f, goal <= 2)\n",
                 qlonglong(records.size()), program, median(readTimes), median(transferTimes), shell, program / shell);
-    std::printf("load: %s\n", qPrintable(Uptime()));
+    std::printf("load: %s\n", qPrintable(load()));
     return 0;
 }
