@@ -33,8 +33,10 @@ double shownRate(double rate) { return RateText(rate).toDouble(); }
 class TableTransfer
 {
 public:
+    // The field names are looked up once per table, not once per machine: each look-up
+    // goes through every field of the schema.
     TableTransfer(const OpenedTable &table, const TargetTable &target, bool dryRun)
-        : m_table(table), m_target(target), m_dryRun(dryRun)
+        : m_table(table), m_target(target), m_dryRun(dryRun), m_rateFields(rateFields()), m_readOldSql(readOldSql())
     {
     }
 
@@ -43,7 +45,7 @@ public:
     {
         change.table = m_table.table;
         change.machine = record.Masch_Nr;
-        QStringList fields = QStringList{field("Bezeichnung")} + rateFields();
+        QStringList fields = QStringList{field("Bezeichnung")} + m_rateFields;
         QVariantList values{record.Bezeichnung};
         for (int j = 1; j <= kShiftModels; ++j) {
             change.newVariable[j] = shownRate(rates.VariablePerHour[j]);
@@ -84,20 +86,23 @@ private:
         return fields;
     }
 
-    QString readOld(const QString &machine, RateChange &change, double &storedForce) const
+    // The old rates of a machine, and its clamping force where the table has one.
+    QString readOldSql() const
     {
         QStringList columns;
-        for (const QString &rate : rateFields())
+        for (const QString &rate : m_rateFields)
             columns << m_table.quotedField(rate);
         if (m_target.flagged)
             columns << m_table.quotedField(field("S_Kraft_KN"));
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+            .arg(columns.join(QStringLiteral(", ")), m_table.quotedTable(), m_table.quotedField(m_table.keyField));
+    }
+
+    QString readOld(const QString &machine, RateChange &change, double &storedForce) const
+    {
         QSqlQuery query(m_table.connection->database());
         query.setForwardOnly(true);
-        const QString reason = m_table.execute(query,
-                                               QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                                   .arg(columns.join(QStringLiteral(", ")), m_table.quotedTable(),
-                                                        m_table.quotedField(m_table.keyField)),
-                                               {machine});
+        const QString reason = m_table.execute(query, m_readOldSql, {machine});
         if (!reason.isEmpty() || !query.next())
             return reason;
         PerShiftModel<double> variable{};
@@ -137,6 +142,8 @@ private:
     const OpenedTable &m_table;
     const TargetTable &m_target;
     bool m_dryRun;
+    QStringList m_rateFields;
+    QString m_readOldSql;
 };
 
 bool hasMachineNumber(const MachineCostRecord &record)
