@@ -6,17 +6,17 @@
 namespace tarvin {
 namespace {
 
-constexpr int kTransferFlagColumn = 2;
-
-// A field of the row; an empty cell counts as 0 (and as an empty text).
-QVariant fieldAt(const PagedTableModel &model, int row, const QString &field)
+// The record from its fields; an empty field counts as 0 (and as an empty text).
+MachineCostRecord recordFrom(const FieldReader &field)
 {
-    return model.index(row, model.fieldColumn(field)).data();
-}
-
-float numberAt(const PagedTableModel &model, int row, const QString &field)
-{
-    return fieldAt(model, row, field).toFloat();
+    MachineCostRecord record;
+    record.ID = field(QStringLiteral("ID"));
+    record.Masch_Nr = field(QStringLiteral("Masch_Nr")).toString();
+    record.Bezeichnung = field(QStringLiteral("Bezeichnung")).toString();
+    record.TransferFlag = field(QStringLiteral("Spritzgiessmaschine")).toInt() != 0;
+    record.S_Kraft_KN = field(QStringLiteral("S_Kraft_KN")).toFloat();
+    record.inputs = ReadMachineCostInputs([&](const QString &name) { return field(name).toFloat(); });
+    return record;
 }
 
 template<int Last>
@@ -51,26 +51,17 @@ MachineCostInputs ReadMachineCostInputs(const MachineCostFieldNumber &number)
 
 MachineCostRecord MachineCostRecord::atRow(const PagedTableModel &model, int row)
 {
-    MachineCostRecord record;
-    record.ID = fieldAt(model, row, QStringLiteral("ID"));
-    record.Masch_Nr = fieldAt(model, row, QStringLiteral("Masch_Nr")).toString();
-    record.Bezeichnung = fieldAt(model, row, QStringLiteral("Bezeichnung")).toString();
-    record.TransferFlag = model.index(row, kTransferFlagColumn).data().toInt() != 0;
-    record.S_Kraft_KN = numberAt(model, row, QStringLiteral("S_Kraft_KN"));
-    record.inputs = ReadMachineCostInputs([&](const QString &field) { return numberAt(model, row, field); });
-    return record;
+    return recordFrom([&](const QString &field) { return model.index(row, model.fieldColumn(field)).data(); });
 }
 
 MachineCostRecords ReadMachineCostRecords(const ProgramState &state)
 {
-    TableViewResult opened = DatabaseTable(state, kMachineCostTable).OpenTableView();
-    if (!opened.ok())
-        return {{}, opened.error};
     MachineCostRecords read;
-    for (int row = 0; row < opened.model->rowCount(); ++row)
-        read.records << MachineCostRecord::atRow(*opened.model, row);
-    if (!opened.model->readFailure().isEmpty())
-        return {{}, opened.model->readFailure()};
+    const TableResult result = DatabaseTable(state, kMachineCostTable).ReadInListOrder([&](const FieldReader &field) {
+        read.records << recordFrom(field);
+    });
+    if (!result.ok())
+        return {{}, result.error};
     return read;
 }
 

@@ -46,7 +46,7 @@ struct MachineCostRecords
 };
 
 // Every record of the active firm's Maschinenkosten in list order (by Masch_NR, then
-// by ID), read page by page.
+// by ID), read in one pass.
 MachineCostRecords ReadMachineCostRecords(const ProgramState &state);
 
 } // namespace tarvin

@@ -2,9 +2,12 @@
 
 #include "masterdata/databaseconnection.h"
 #include "masterdata/openedtable.h"
+#include "masterdata/preparedstatement.h"
 #include "masterdata/tablecatalogue.h"
 
 #include <QSqlQuery>
+
+#include <map>
 
 namespace tarvin {
 namespace {
@@ -33,15 +36,16 @@ double shownRate(double rate) { return RateText(rate).toDouble(); }
 class TableTransfer
 {
 public:
-    // The field names are looked up once per table, not once per machine: each look-up
-    // goes through every field of the schema.
+    // The field names are looked up and the statements prepared once per table, not
+    // once per machine.
     TableTransfer(const OpenedTable &table, const TargetTable &target, bool dryRun)
-        : m_table(table), m_target(target), m_dryRun(dryRun), m_rateFields(rateFields()), m_readOldSql(readOldSql())
+        : m_table(table), m_target(target), m_dryRun(dryRun), m_rateFields(rateFields())
     {
+        m_readOldError = m_readOld.prepare(m_table.connection->database(), readOldSql());
     }
 
     // Writes one machine; the reason when it could not.
-    QString write(const MachineCostRecord &record, const HourlyRates &rates, RateChange &change) const
+    QString write(const MachineCostRecord &record, const HourlyRates &rates, RateChange &change)
     {
         change.table = m_table.table;
         change.machine = record.Masch_Nr;
@@ -94,17 +98,21 @@ private:
             columns << m_table.quotedField(rate);
         if (m_target.flagged)
             columns << m_table.quotedField(field("S_Kraft_KN"));
-        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-            .arg(columns.join(QStringLiteral(", ")), m_table.quotedTable(), m_table.quotedField(m_table.keyField));
+        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
+            .arg(columns.join(QStringLiteral(", ")), m_table.quotedTable(), m_table.quotedField(m_table.keyField),
+                 PreparedStatement::placeholder(0));
     }
 
-    QString readOld(const QString &machine, RateChange &change, double &storedForce) const
+    QString readOld(const QString &machine, RateChange &change, double &storedForce)
     {
-        QSqlQuery query(m_table.connection->database());
-        query.setForwardOnly(true);
-        const QString reason = m_table.execute(query, m_readOldSql, {machine});
-        if (!reason.isEmpty() || !query.next())
+        if (!m_readOldError.isEmpty())
+            return m_readOldError;
+        QSqlQuery &query = m_readOld.query();
+        const QString reason = m_readOld.run({machine});
+        if (!reason.isEmpty() || !query.next()) {
+            query.finish();
             return reason;
+        }
         PerShiftModel<double> variable{};
         PerShiftModel<double> full{};
         for (int j = 1; j <= kShiftModels; ++j) {
@@ -114,36 +122,51 @@ private:
         change.oldVariable = variable;
         change.oldFull = full;
         storedForce = m_target.flagged ? query.value(2 * kShiftModels).toDouble() : 0;
+        query.finish();
         return {};
     }
 
-    QString store(const QString &machine, bool added, QStringList fields, QVariantList values) const
+    // An added machine gets the key first, an updated one is found by it last.
+    QString store(const QString &machine, bool added, const QStringList &fields, QVariantList values)
     {
-        QSqlQuery query(m_table.connection->database());
-        for (QString &name : fields)
-            name = m_table.quotedField(name);
+        QStringList quoted;
+        for (const QString &name : fields)
+            quoted << m_table.quotedField(name);
+        const QString key = m_table.quotedField(m_table.keyField);
+        QString sql;
         if (added) {
-            fields.prepend(m_table.quotedField(m_table.keyField));
             values.prepend(machine);
-            return m_table.execute(query,
-                                   QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                       .arg(m_table.quotedTable(), fields.join(QStringLiteral(", ")),
-                                            QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                                   values);
+            sql = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4)")
+                      .arg(m_table.quotedTable(), key, quoted.join(QStringLiteral(", ")),
+                           PreparedStatement::placeholders(int(values.size())));
+        } else {
+            QStringList assignments;
+            for (int i = 0; i < quoted.size(); ++i)
+                assignments << quoted[i] + QStringLiteral(" = ") + PreparedStatement::placeholder(i);
+            values << machine;
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4")
+                      .arg(m_table.quotedTable(), assignments.join(QStringLiteral(", ")), key,
+                           PreparedStatement::placeholder(int(quoted.size())));
         }
-        values << machine;
-        return m_table.execute(query,
-                               QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                                   .arg(m_table.quotedTable(), fields.join(QStringLiteral(" = ?, ")),
-                                        m_table.quotedField(m_table.keyField)),
-                               values);
+        auto statement = m_statements.find(sql);
+        if (statement == m_statements.end()) {
+            PreparedStatement prepared;
+            if (const QString error = prepared.prepare(m_table.connection->database(), sql); !error.isEmpty())
+                return error;
+            statement = m_statements.emplace(sql, std::move(prepared)).first;
+        }
+        return statement->second.run(values);
     }
 
     const OpenedTable &m_table;
     const TargetTable &m_target;
     bool m_dryRun;
     QStringList m_rateFields;
-    QString m_readOldSql;
+    PreparedStatement m_readOld;
+    QString m_readOldError;
+    // The few statements the machines need (an update with or without the clamping
+    // force, an insert), by their text.
+    std::map<QString, PreparedStatement> m_statements;
 };
 
 bool hasMachineNumber(const MachineCostRecord &record)
@@ -161,7 +184,7 @@ void transferInto(const ProgramState &state, const TargetTable &target, const QL
         result.failures << QStringLiteral("%1, table %2: %3").arg(path, entry.Table, table.error);
         return;
     }
-    const TableTransfer transfer(table, target, dryRun);
+    TableTransfer transfer(table, target, dryRun);
     // Counted apart, so that a table whose transaction fails counts nothing.
     RateTransferResult written;
     const QString failed = table.connection->inTransaction([&] {

@@ -6,6 +6,7 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -226,6 +227,38 @@ TableResult DatabaseTable::ForEachRecord(const RecordVisitor &visit) const
     if (!reason.isEmpty())
         return {failure(reason)};
     return {{}, int(records.size())};
+}
+
+TableResult DatabaseTable::ReadInListOrder(const std::function<void(const FieldReader &field)> &visit) const
+{
+    const OpenedTable table = open();
+    if (!table.error.isEmpty())
+        return {failure(table.error)};
+    QSqlQuery query(table.connection->database());
+    query.setForwardOnly(true);
+    const QString read = table.execute(
+        query, QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table.quotedTable(), table.listOrder()));
+    if (!read.isEmpty())
+        return {failure(read)};
+    // The column of each name asked for, found once.
+    const QSqlRecord columns = query.record();
+    QHash<QString, int> columnOf;
+    const auto column = [&](const QString &field) {
+        auto found = columnOf.constFind(field);
+        if (found == columnOf.constEnd())
+            found = columnOf.insert(field, columns.indexOf(table.schema.fieldName(field)));
+        return *found;
+    };
+    const FieldReader field = [&](const QString &name) {
+        const int c = column(name);
+        return c < 0 ? QVariant() : query.value(c);
+    };
+    int count = 0;
+    for (; query.next(); ++count)
+        visit(field);
+    if (query.lastError().isValid())
+        return {failure(query.lastError().text())};
+    return {{}, count};
 }
 
 TableViewResult DatabaseTable::OpenTableView(RowCount rowCount) const

@@ -41,6 +41,9 @@ struct TableViewResult
 
 // What a visit writes into the record it was shown; empty writes nothing.
 using RecordVisitor = std::function<FieldValues(const QSqlRecord &record)>;
+// The value of a field of the record at hand, by its name in any case (null for a
+// field the table lacks).
+using FieldReader = std::function<QVariant(const QString &field)>;
 
 // One table of the catalogue in its database file, with the operations that every
 // screen reads, adds, changes and deletes records with. Each operation opens its own
@@ -74,6 +77,9 @@ public:
     // Hands every record to visit, first to last, and writes what it returns into that
     // record; one failure writes nothing at all. count = records visited.
     TableResult ForEachRecord(const RecordVisitor &visit) const;
+    // Hands every record to visit in list order (by the key field, then the
+    // identity), read in one pass. count = records read.
+    TableResult ReadInListOrder(const std::function<void(const FieldReader &field)> &visit) const;
     // When the model of OpenTableView counts its rows.
     enum class RowCount { Now, AfterFirstPage };
     // The table for a screen's grid: every record in list order (by the key field),

@@ -42,6 +42,12 @@ OpenedTable OpenedTable::open(std::shared_ptr<DatabaseConnection> connection, co
     return opened;
 }
 
+QString OpenedTable::listOrder() const
+{
+    const QString key = quotedField(keyField);
+    return keyField == identityField ? key : key + QStringLiteral(", ") + quotedField(identityField);
+}
+
 QString OpenedTable::quotedTable() const { return quoted(table, QSqlDriver::TableName); }
 
 QString OpenedTable::quotedField(const QString &field) const { return quoted(field, QSqlDriver::FieldName); }

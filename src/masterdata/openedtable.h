@@ -37,6 +37,9 @@ struct OpenedTable
     OpenedTable &operator=(OpenedTable &&) noexcept;
     ~OpenedTable();
 
+    // The order of the screens' lists: by the key, and where the key does not tell
+    // one record from another, then by the identity.
+    QString listOrder() const;
     QString quotedTable() const;
     QString quotedField(const QString &field) const;
     QString execute(QSqlQuery &query, const QString &sql, const QVariantList &values = {}) const;

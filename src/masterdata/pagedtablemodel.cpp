@@ -71,11 +71,7 @@ QString PagedTableModel::fieldFailure(const QString &field, const QString &reaso
 // found from the key of its neighbour instead of counting every row before it.
 bool PagedTableModel::keyIdentifiesRecords() const { return m_table.keyField == m_table.identityField; }
 
-QString PagedTableModel::orderBy() const
-{
-    const QString key = m_table.quotedField(m_table.keyField);
-    return keyIdentifiesRecords() ? key : key + QStringLiteral(", ") + m_table.quotedField(m_table.identityField);
-}
+QString PagedTableModel::orderBy() const { return m_table.listOrder(); }
 
 // The fields the find text is looked for in: the key and every text field.
 QStringList PagedTableModel::filterFields() const

@@ -10,6 +10,13 @@ namespace tarvin {
 TableSchema::TableSchema(const QSqlRecord &columns)
     : m_columns(columns)
 {
+    for (int i = m_columns.count() - 1; i >= 0; --i)
+        m_columnByFoldedName.insert(m_columns.fieldName(i).toCaseFolded(), i);
+}
+
+int TableSchema::columnOf(const QString &name) const
+{
+    return m_columnByFoldedName.value(name.toCaseFolded(), -1);
 }
 
 QStringList TableSchema::fieldNames() const
@@ -22,16 +29,16 @@ QStringList TableSchema::fieldNames() const
 
 QString TableSchema::fieldName(const QString &name) const
 {
-    for (int i = 0; i < m_columns.count(); ++i) {
-        if (m_columns.fieldName(i).compare(name, Qt::CaseInsensitive) == 0)
-            return m_columns.fieldName(i);
-    }
-    return {};
+    const int column = columnOf(name);
+    return column < 0 ? QString() : m_columns.fieldName(column);
 }
 
 bool TableSchema::isNumber(const QString &field) const
 {
-    switch (m_columns.field(field).metaType().id()) {
+    const int column = columnOf(field);
+    if (column < 0)
+        return false;
+    switch (m_columns.field(column).metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:

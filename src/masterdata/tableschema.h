@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -54,8 +55,12 @@ public:
     static QString notANumber(const QString &text);
 
 private:
+    int columnOf(const QString &name) const;
 
     QSqlRecord m_columns;
+    // The column of each field by its case-folded name: a run asks for field
+    // names once per record and value.
+    QHash<QString, int> m_columnByFoldedName;
 };
 
 } // namespace tarvin

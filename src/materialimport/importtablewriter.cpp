@@ -5,22 +5,11 @@
 #include "masterdata/tablecatalogue.h"
 
 #include <QSqlDriver>
-#include <QSqlError>
 #include <QSqlField>
 
 namespace tarvin {
 namespace {
 
-QString prepared(QSqlQuery &query, const QSqlDatabase &database, const QString &sql)
-{
-    query = QSqlQuery(database);
-    return query.prepare(sql) ? QString() : query.lastError().text();
-}
-
-QString executed(QSqlQuery &query)
-{
-    return query.exec() ? QString() : query.lastError().text();
-}
 
 } // namespace
 
@@ -45,16 +34,16 @@ ImportTableWriter::RowResult ImportTableWriter::write(const QString &key, const 
         }
     }
     Row row;
-    result.reason = resolve(values, row);
+    result.reason = resolve(key, values, row);
     if (result.reason.isEmpty())
-        result.reason = find(key, row);
+        result.reason = find(row);
     if (!result.reason.isEmpty())
         return result;
     if (row.unchanged) {
         result.outcome = Outcome::Unchanged;
         return result;
     }
-    result.reason = store(key, row);
+    result.reason = store(row);
     if (!result.reason.isEmpty())
         return result;
     result.outcome = row.found ? Outcome::Updated : Outcome::Added;
@@ -85,12 +74,12 @@ QString ImportTableWriter::prepare(const QList<ImportFieldValue> &values)
             assignments << QStringLiteral("%1 = COALESCE(%1, %2)").arg(name, *literal);
             sameValues << QStringLiteral("%1 IS NOT NULL").arg(name);
         } else {
-            m_valueSql << QStringLiteral(":v%1").arg(m_valueSql.size());
+            m_valueSql << PreparedStatement::placeholder(m_boundValues++);
             assignments << QStringLiteral("%1 = %2").arg(name, m_valueSql.last());
             sameValues << QStringLiteral("%1 IS %2").arg(name, m_valueSql.last());
         }
     }
-    m_valueSql << QStringLiteral(":key");
+    const QString keyValue = PreparedStatement::placeholder(m_boundValues);
     QStringList prices;
     for (const QString &price : ImportPriceFields(m_target)) {
         if (const qsizetype i = m_preparedFields.indexOf(m_table.schema.fieldName(price)); i >= 0) {
@@ -103,23 +92,23 @@ QString ImportTableWriter::prepare(const QList<ImportFieldValue> &values)
     const QSqlDatabase database = m_table.connection->database();
     const QStringList selected = QStringList{QStringLiteral("(%1)").arg(sameValues.join(QStringLiteral(" AND ")))} + prices;
     const QString statements[] = {
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :key").arg(selected.join(QStringLiteral(", ")), table, key),
-        QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:key, %4)")
-            .arg(table, key, quoted.join(QStringLiteral(", ")), m_valueSql.mid(0, quoted.size()).join(QStringLiteral(", "))),
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :key").arg(table, assignments.join(QStringLiteral(", ")), key),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4").arg(selected.join(QStringLiteral(", ")), table, key, keyValue),
+        QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4, %5)")
+            .arg(table, quoted.join(QStringLiteral(", ")), key, m_valueSql.join(QStringLiteral(", ")), keyValue),
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4").arg(table, assignments.join(QStringLiteral(", ")), key, keyValue),
     };
-    QSqlQuery *queries[] = {&m_select, &m_insert, &m_update};
+    PreparedStatement *queries[] = {&m_select, &m_insert, &m_update};
     for (size_t i = 0; i < std::size(queries); ++i) {
-        if (const QString error = prepared(*queries[i], database, statements[i]); !error.isEmpty()) {
+        if (const QString error = queries[i]->prepare(database, statements[i]); !error.isEmpty()) {
             m_preparedFields.clear();
             m_numberFields.clear();
             m_keptWhereHeld.clear();
             m_valueSql.clear();
             m_priceFields.clear();
+            m_boundValues = 0;
             return error;
         }
     }
-    m_select.setForwardOnly(true);
     return {};
 }
 
@@ -137,7 +126,7 @@ std::optional<QString> ImportTableWriter::constantSql(const QString &field, cons
     return m_table.connection->database().driver()->formatValue(constant);
 }
 
-QString ImportTableWriter::resolve(const QList<ImportFieldValue> &values, Row &row) const
+QString ImportTableWriter::resolve(const QString &key, const QList<ImportFieldValue> &values, Row &row) const
 {
     for (int i = 0; i < values.size(); ++i) {
         if (m_keptWhereHeld.value(i)) {
@@ -146,44 +135,35 @@ QString ImportTableWriter::resolve(const QList<ImportFieldValue> &values, Row &r
         }
         if (!m_numberFields.value(i)) {
             row.values << values[i].text;
-            continue;
-        }
-        const std::optional<double> number = m_numbers.read(values[i].text);
-        if (!number)
+        } else if (const std::optional<double> number = m_numbers.read(values[i].text)) {
+            row.values << *number;
+        } else {
             return QStringLiteral("field %1: %2").arg(m_preparedFields[i], TableSchema::notANumber(values[i].text));
-        row.values << *number;
+        }
+        row.bound << row.values.last();
     }
+    row.bound << key;
     return {};
 }
 
-QString ImportTableWriter::find(const QString &key, Row &row)
+QString ImportTableWriter::find(Row &row)
 {
-    for (int i = 0; i < row.values.size(); ++i) {
-        if (!m_keptWhereHeld[i])
-            m_select.bindValue(m_valueSql[i], row.values[i]);
-    }
-    m_select.bindValue(m_valueSql.last(), key);
-    if (const QString error = executed(m_select); !error.isEmpty())
+    if (const QString error = m_select.run(row.bound); !error.isEmpty())
         return error;
-    row.found = m_select.next();
+    QSqlQuery &query = m_select.query();
+    row.found = query.next();
     if (row.found) {
-        row.unchanged = m_select.value(0).toBool();
+        row.unchanged = query.value(0).toBool();
         for (int i = 0; i < m_priceFields.size(); ++i)
-            row.oldPrices << m_select.value(i + 1).toDouble();
+            row.oldPrices << query.value(i + 1).toDouble();
     }
-    m_select.finish();
+    query.finish();
     return {};
 }
 
-QString ImportTableWriter::store(const QString &key, const Row &row)
+QString ImportTableWriter::store(const Row &row)
 {
-    QSqlQuery &query = row.found ? m_update : m_insert;
-    for (int i = 0; i < row.values.size(); ++i) {
-        if (!m_keptWhereHeld[i])
-            query.bindValue(m_valueSql[i], row.values[i]);
-    }
-    query.bindValue(m_valueSql.last(), key);
-    return executed(query);
+    return (row.found ? m_update : m_insert).run(row.bound);
 }
 
 QList<PriceAlert> ImportTableWriter::alerts(const QString &key, const Row &row) const

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "masterdata/openedtable.h"
+#include "masterdata/preparedstatement.h"
 #include "materialimport/importfieldvalues.h"
 
 #include <QList>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -44,7 +44,8 @@ public:
 private:
     struct Row
     {
-        QVariantList values; // as the fields take them
+        QVariantList values; // as the fields take them (none where kept where held)
+        QVariantList bound;  // the values bound, then the key
         bool found = false;
         bool unchanged = false;   // found, holding every value already
         QList<double> oldPrices;  // of a found record
@@ -52,9 +53,9 @@ private:
 
     QString prepare(const QList<ImportFieldValue> &values);
     std::optional<QString> constantSql(const QString &field, const QString &text) const;
-    QString resolve(const QList<ImportFieldValue> &values, Row &row) const;
-    QString find(const QString &key, Row &row);
-    QString store(const QString &key, const Row &row);
+    QString resolve(const QString &key, const QList<ImportFieldValue> &values, Row &row) const;
+    QString find(Row &row);
+    QString store(const Row &row);
     QList<PriceAlert> alerts(const QString &key, const Row &row) const;
 
     ImportTarget m_target;
@@ -64,13 +65,13 @@ private:
     QList<bool> m_numberFields;
     QList<bool> m_keptWhereHeld;
     QList<qsizetype> m_priceFields; // positions among the prepared fields
-    // Each field's value in the statements, then the key's: a placeholder, bound by
-    // name (by position Qt builds the name anew for every value), or the literal
-    // of a value kept where held, the same for every row.
+    // Each field's value in the statements: a placeholder, or the literal of a value
+    // kept where held, the same for every row.
     QStringList m_valueSql;
-    QSqlQuery m_select;
-    QSqlQuery m_insert;
-    QSqlQuery m_update;
+    int m_boundValues = 0; // placeholders before the key's
+    PreparedStatement m_select;
+    PreparedStatement m_insert;
+    PreparedStatement m_update;
 };
 
 } // namespace tarvin
