@@ -185,6 +185,7 @@ private:
             m_bofOffsets.insert(record.offset);
             m_substream = record.offset;
             m_dimensions.reset();
+            m_cells.clear();
             break;
         case kCodePage:
         case kDateMode:
@@ -289,10 +290,20 @@ private:
                && column >= m_dimensions->firstColumn && column < m_dimensions->endColumn;
     }
 
+    // FreeXL puts the value of a cell given twice over the first, and the text it
+    // made of the first (a date, a label) is lost.
+    bool givenBefore(quint32 row, quint32 column)
+    {
+        const qsizetype given = m_cells.size();
+        m_cells.insert(row * kMaximumColumns + column);
+        return m_cells.size() == given;
+    }
+
     void checkSingleCell(const Record &record, qsizetype size, bool orLonger = false)
     {
         if (record.data.size() < size || (!orLonger && record.data.size() != size)
-            || !inSheet(word(record.data, 0), word(record.data, 2)) || word(record.data, 4) >= m_formats)
+            || !inSheet(word(record.data, 0), word(record.data, 2)) || word(record.data, 4) >= m_formats
+            || givenBefore(word(record.data, 0), word(record.data, 2)))
             damaged(record);
     }
 
@@ -307,8 +318,8 @@ private:
         const quint32 last = word(record.data, record.data.size() - 2);
         if (last != first + entriesSize / entrySize - 1 || !inSheet(row, first) || !inSheet(row, last))
             return damaged(record);
-        for (qsizetype offset = 4; offset < record.data.size() - 2; offset += entrySize) {
-            if (word(record.data, offset) >= m_formats)
+        for (qsizetype offset = 4, column = first; offset < record.data.size() - 2; offset += entrySize, ++column) {
+            if (word(record.data, offset) >= m_formats || givenBefore(row, quint32(column)))
                 return damaged(record);
         }
     }
@@ -394,6 +405,7 @@ private:
     quint32 m_formats = 0;
     quint32 m_sharedTexts = 0;
     std::optional<Dimensions> m_dimensions;
+    QSet<quint32> m_cells; // row * 256 + column of every cell given in the substream
     qsizetype m_substream = 0;
     QHash<qsizetype, QPair<quint32, quint32>> m_firstFormulas; // substream -> row and column
     QSet<qsizetype> m_bofOffsets;

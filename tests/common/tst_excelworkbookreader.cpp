@@ -30,6 +30,8 @@ private slots:
     void truncated();
     void damagedRecords_data();
     void damagedRecords();
+    void cellGivenTwice_data();
+    void cellGivenTwice();
     void randomDamage();
     void textBeyondFreeXl();
     void handlerEndsReading();
@@ -353,6 +355,48 @@ void TestExcelWorkbookReader::damagedRecords()
     QVERIFY(read.rows.rows.isEmpty());
 }
 
+void TestExcelWorkbookReader::cellGivenTwice_data()
+{
+    QTest::addColumn<quint16>("firstType");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<quint16>("secondType");
+    QTest::addColumn<QByteArray>("second");
+
+    // Every cell has the date format: FreeXL makes a text of each date it reads.
+    const QByteArray date = QByteArray::fromHex("0000000080a0e640"); // 46340: 2026-11-14
+    const quint32 rkDate = (46340u << 2) | 2;
+    const auto label = [](quint16 column) { return words({0, column, 15, 5}) + QByteArray("\0Preis", 6); };
+    QTest::newRow("date twice") << quint16(0x0203) << words({0, 0, 15}) + date << quint16(0x027E)
+                                << words({0, 0, 15}) + dwords({rkDate});
+    QTest::newRow("text over a date") << quint16(0x027E) << words({0, 1, 15}) + dwords({rkDate}) << quint16(0x0204)
+                                      << label(1);
+    QTest::newRow("blank over a text") << quint16(0x0204) << label(0) << quint16(0x0201) << words({0, 0, 15});
+    QTest::newRow("run over a date")
+        << quint16(0x0203) << words({0, 2, 15}) + date << quint16(0x00BD)
+        << words({0, 1, 15}) + dwords({rkDate}) + words({15}) + dwords({rkDate}) + words({15}) + dwords({rkDate})
+               + words({3});
+    QTest::newRow("date in a run of blanks") << quint16(0x00BE) << words({0, 0, 15, 15, 15, 2}) << quint16(0x0203)
+                                             << words({0, 1, 15}) + date;
+}
+
+void TestExcelWorkbookReader::cellGivenTwice()
+{
+    QFETCH(quint16, firstType);
+    QFETCH(QByteArray, first);
+    QFETCH(quint16, secondType);
+    QFETCH(QByteArray, second);
+    TestDataRoot root;
+    const auto workbook = [](const Records &sheet) {
+        return CompoundFile::withSingleStream(QStringLiteral("Workbook"), workbookStream(sheet, {}, 0x0600, 14));
+    };
+    const ReadBack alone = readFile(root, workbook({{firstType, first}}));
+    QVERIFY2(alone.rows.ok(), qPrintable(alone.rows.error));
+    const ReadBack read = readFile(root, workbook({{firstType, first}, {secondType, second}}));
+    const QString reason = QStringLiteral(": damaged record %1 at byte ").arg(secondType, 4, 16, QLatin1Char('0'));
+    QVERIFY2(read.rows.error.startsWith(read.path + reason), qPrintable(read.rows.error));
+    QVERIFY(read.rows.rows.isEmpty());
+}
+
 void TestExcelWorkbookReader::randomDamage()
 {
     const QByteArray good = streamOf(writtenWorkbook(600));
@@ -463,9 +507,9 @@ void TestExcelWorkbookReader::formulasOnlyInTheSheetRead()
     ExcelWorkbookWriter writer(QStringLiteral("Werte"));
     writer.appendRow({1, 2});
     writer.addSheet(QStringLiteral("Formeln"));
-    writer.appendRow({3, 4});
+    writer.appendRow({3, QVariant(), 4});
     QByteArray stream = streamOf(writer.toBytes().bytes);
-    // Into the last sheet, before its EOF, so that no sheet offset moves.
+    // Into the empty cell of the last sheet, before its EOF, so that no sheet offset moves.
     BiffStream formula;
     formula.appendRecord(0x0006, formulaCell(0, 1));
     stream.insert(recordOffset(stream, 0x000A, 2), formula.bytes());
