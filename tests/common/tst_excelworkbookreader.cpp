@@ -541,6 +541,11 @@ void TestExcelWorkbookReader::sheetNamesOfUnreadableFiles_data()
         << "a worksheet starts at byte 12345, where no worksheet is";
     QTest::newRow("cut short") << threeSheetWorkbook().left(1000)
                                << "damaged Excel workbook: FAT sector 8 outside the file";
+    // FreeXL read the name past its entry and refused the file or not, at random.
+    QByteArray longName = threeSheetWorkbook();
+    longName.replace((qFromLittleEndian<quint32>(longName.constData() + 0x30) + 1) * 512 + 0x40, 2, words({3584}));
+    QTest::newRow("root name longer than its field")
+        << longName << "damaged Excel workbook: directory entry 1 damaged";
 }
 
 void TestExcelWorkbookReader::sheetNamesOfUnreadableFiles()
