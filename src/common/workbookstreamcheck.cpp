@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <bit>
 #include <optional>
 
 namespace tarvin::WorkbookStreamCheck {
@@ -36,6 +37,9 @@ constexpr quint16 kFormulaText = 0x0207;
 constexpr quint16 kBiff8 = 0x0600;
 constexpr quint32 kMaximumRows = 65536;
 constexpr quint32 kMaximumColumns = 256;
+// 9999-12-31, the last day Excel counts. FreeXL counts up to a date day by day, so
+// a larger number in a date format takes it seconds.
+constexpr double kLastDay = 2958465;
 
 quint16 word(QByteArrayView data, qsizetype offset) { return qFromLittleEndian<quint16>(data.data() + offset); }
 quint32 dword(QByteArrayView data, qsizetype offset) { return qFromLittleEndian<quint32>(data.data() + offset); }
@@ -48,6 +52,25 @@ bool textFits(QByteArrayView data, qsizetype offset, int countSize)
     const quint32 count = countSize == 1 ? quint8(data[offset]) : word(data, offset);
     const quint8 option = quint8(data[offset + countSize]);
     return data.size() >= offset + countSize + 1 + qsizetype(count) * ((option & 1) ? 2 : 1);
+}
+
+// The number of an RK value: an integer or the upper half of a double, either
+// perhaps in hundredths.
+double rkValue(quint32 rk)
+{
+    const double value = (rk & 2) ? double(qint32(rk) >> 2) : std::bit_cast<double>(quint64(rk & ~3u) << 32);
+    return (rk & 1) ? value / 100 : value;
+}
+
+// The built-in number formats FreeXL gives as dates, with or without the time.
+bool isBuiltInDate(quint16 format) { return (format >= 14 && format <= 17) || format == 22; }
+
+// FreeXL takes a number format of a workbook for a date when its text has a month
+// and a year or a day: the letters m, y, d in either case, wherever they stand.
+bool looksLikeDate(QByteArrayView text)
+{
+    const auto has = [text](char letter) { return text.contains(letter) || text.contains(char(letter - 'a' + 'A')); };
+    return has('m') && (has('y') || has('d'));
 }
 
 struct Record
@@ -145,6 +168,8 @@ public:
         }
         if (m_result.verdict == Verdict::Sound)
             checkSheetOffsets();
+        if (m_result.verdict == Verdict::Sound)
+            checkLateDays();
         if (m_result.verdict == Verdict::Sound && m_sheetToRead)
             checkFormulas(*m_sheetToRead);
         return m_result;
@@ -196,13 +221,16 @@ private:
             break;
         case kFormat:
             checkText(record, 2, 2);
+            if (m_result.verdict == Verdict::Sound && looksLikeDate(record.data.sliced(5)))
+                m_dateFormats.insert(word(record.data, 0));
             break;
         case kFormulaText:
             checkText(record, 0, 2);
             break;
         case kXf:
             checkExactly(record, 20);
-            ++m_formats;
+            if (m_result.verdict == Verdict::Sound)
+                m_cellFormats.append(word(record.data, 2));
             break;
         case kBoundSheet:
             checkText(record, 6, 1);
@@ -258,9 +286,9 @@ private:
         case kBoolErr:
             return checkSingleCell(record, 8);
         case kRk:
-            return checkSingleCell(record, 10);
         case kNumber:
-            return checkSingleCell(record, 14);
+        case kMulRk:
+            return checkNumbers(record);
         case kFormula:
             checkSingleCell(record, 20, true);
             if (!m_firstFormulas.contains(m_substream))
@@ -275,8 +303,6 @@ private:
         case kRString:
             checkSingleCell(record, 6, true);
             return checkText(record, 6, 2);
-        case kMulRk:
-            return checkCellRun(record, 6);
         case kMulBlank:
             return checkCellRun(record, 2);
         default:
@@ -302,7 +328,7 @@ private:
     void checkSingleCell(const Record &record, qsizetype size, bool orLonger = false)
     {
         if (record.data.size() < size || (!orLonger && record.data.size() != size)
-            || !inSheet(word(record.data, 0), word(record.data, 2)) || word(record.data, 4) >= m_formats
+            || !inSheet(word(record.data, 0), word(record.data, 2)) || word(record.data, 4) >= m_cellFormats.size()
             || givenBefore(word(record.data, 0), word(record.data, 2)))
             damaged(record);
     }
@@ -319,8 +345,44 @@ private:
         if (last != first + entriesSize / entrySize - 1 || !inSheet(row, first) || !inSheet(row, last))
             return damaged(record);
         for (qsizetype offset = 4, column = first; offset < record.data.size() - 2; offset += entrySize, ++column) {
-            if (word(record.data, offset) >= m_formats || givenBefore(row, quint32(column)))
+            if (word(record.data, offset) >= m_cellFormats.size() || givenBefore(row, quint32(column)))
                 return damaged(record);
+        }
+    }
+
+    // RK, NUMBER and MULRK: the cells, then their numbers.
+    void checkNumbers(const Record &record)
+    {
+        if (record.type == kMulRk)
+            checkCellRun(record, 6);
+        else
+            checkSingleCell(record, record.type == kRk ? 10 : 14);
+        if (m_result.verdict != Verdict::Sound)
+            return;
+        if (record.type == kNumber)
+            return noteNumber(record, 4, std::bit_cast<double>(qFromLittleEndian<quint64>(record.data.data() + 6)),
+                              word(record.data, 2));
+        if (record.type == kRk)
+            return noteNumber(record, 4, rkValue(dword(record.data, 6)), word(record.data, 2));
+        for (qsizetype offset = 4, column = word(record.data, 2); offset < record.data.size() - 2; offset += 6, ++column)
+            noteNumber(record, offset, rkValue(dword(record.data, offset + 2)), quint32(column));
+    }
+
+    // A number beyond the last day, with the cell format at `format` in the record:
+    // whether the format is a date is known once every format has been read.
+    void noteNumber(const Record &record, qsizetype format, double value, quint32 column)
+    {
+        if (value > kLastDay)
+            m_lateDays.append({word(record.data, format), word(record.data, 0), column});
+    }
+
+    void checkLateDays()
+    {
+        for (const LateDay &day : std::as_const(m_lateDays)) {
+            const quint16 format = m_cellFormats.value(day.cellFormat);
+            if (isBuiltInDate(format) || m_dateFormats.contains(format))
+                return unreadable(QStringLiteral("row %1, column %2 holds a date after 9999-12-31, which FreeXL "
+                                                 "cannot read").arg(day.row + 1).arg(day.column + 1));
         }
     }
 
@@ -391,6 +453,13 @@ private:
         }
     }
 
+    struct LateDay
+    {
+        quint16 cellFormat;
+        quint32 row;
+        quint32 column;
+    };
+
     struct Dimensions
     {
         quint32 firstRow;
@@ -402,7 +471,9 @@ private:
     QByteArrayView m_stream;
     std::optional<int> m_sheetToRead;
     Result m_result;
-    quint32 m_formats = 0;
+    QList<quint16> m_cellFormats; // the number format of each cell format (XF)
+    QSet<quint16> m_dateFormats;  // the workbook's number formats that FreeXL takes for dates
+    QList<LateDay> m_lateDays;
     quint32 m_sharedTexts = 0;
     std::optional<Dimensions> m_dimensions;
     QSet<quint32> m_cells; // row * 256 + column of every cell given in the substream

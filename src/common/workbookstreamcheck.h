@@ -19,9 +19,9 @@ struct Result
 // crashes or misreads on when it is wrong: records that run past the stream, record
 // lengths of the formats, worksheet dimensions, cells outside them or given twice,
 // indexes of cell formats and shared texts, texts of the shared string table that do
-// not fit their records or run on over more than two of them, sheet offsets; and
-// formulas in the worksheet to be read (0 = the first), whose results FreeXL gives
-// as empty cells.
+// not fit their records or run on over more than two of them, sheet offsets, dates
+// after 9999-12-31 (FreeXL counts up to a date day by day); and formulas in the
+// worksheet to be read (0 = the first), whose results FreeXL gives as empty cells.
 // Without a sheet to be read, formulas are not looked for.
 Result check(QByteArrayView stream, std::optional<int> sheetToRead);
 

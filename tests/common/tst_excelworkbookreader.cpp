@@ -32,6 +32,8 @@ private slots:
     void damagedRecords();
     void cellGivenTwice_data();
     void cellGivenTwice();
+    void datesAfterTheLastDay_data();
+    void datesAfterTheLastDay();
     void randomDamage();
     void textBeyondFreeXl();
     void handlerEndsReading();
@@ -395,6 +397,67 @@ void TestExcelWorkbookReader::cellGivenTwice()
     const QString reason = QStringLiteral(": damaged record %1 at byte ").arg(secondType, 4, 16, QLatin1Char('0'));
     QVERIFY2(read.rows.error.startsWith(read.path + reason), qPrintable(read.rows.error));
     QVERIFY(read.rows.rows.isEmpty());
+}
+
+void TestExcelWorkbookReader::datesAfterTheLastDay_data()
+{
+    QTest::addColumn<QByteArray>("format"); // a FORMAT record of the workbook, or none
+    QTest::addColumn<quint16>("numberFormat");
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("reason"); // empty: read
+    QTest::addColumn<QStringList>("firstRow");
+
+    const auto format = [](const QByteArray &text) { return words({164, quint16(text.size())}) + '\0' + text; };
+    const auto number = [](quint16 column, double value) {
+        return words({0, column, 15}) + QByteArray(reinterpret_cast<const char *>(&value), 8);
+    };
+    const QByteArray dayFormat = format("DD.MM.YYYY");
+    const QStringList none;
+    // FreeXL took seconds for each of these.
+    QTest::newRow("number in a built-in date format")
+        << QByteArray() << quint16(14) << quint16(0x0203) << number(0, 2.1e9)
+        << "row 1, column 1 holds a date after 9999-12-31, which FreeXL cannot read" << none;
+    QTest::newRow("RK integer in the date and time format")
+        << QByteArray() << quint16(22) << quint16(0x027E) << words({0, 1, 15}) + dwords({(0x1FFFFFFFu << 2) | 2})
+        << "row 1, column 2 holds a date after 9999-12-31, which FreeXL cannot read" << none;
+    QTest::newRow("MULRK in a date format of the workbook")
+        << dayFormat << quint16(164) << quint16(0x00BD)
+        << words({0, 1, 15}) + dwords({(46340u << 2) | 2}) + words({15}) + dwords({(300000000u << 2) | 2}) + words({2})
+        << "row 1, column 3 holds a date after 9999-12-31, which FreeXL cannot read" << none;
+    QTest::newRow("the day after the last")
+        << QByteArray() << quint16(14) << quint16(0x0203) << number(0, 2958466)
+        << "row 1, column 1 holds a date after 9999-12-31, which FreeXL cannot read" << none;
+    QTest::newRow("date in a date format of the workbook")
+        << dayFormat << quint16(164) << quint16(0x0203) << number(1, 46340) << QString()
+        << QStringList{"", "2026-11-14", "", ""};
+    QTest::newRow("large number in a number format of the workbook")
+        << format("#,##0 \"Stk\"") << quint16(164) << quint16(0x0203) << number(2, 2.1e9) << QString()
+        << QStringList{"", "", "2100000000", ""};
+    QTest::newRow("large number in the general format")
+        << QByteArray() << quint16(0) << quint16(0x0203) << number(3, 2.1e9) << QString()
+        << QStringList{"", "", "", "2100000000"};
+}
+
+void TestExcelWorkbookReader::datesAfterTheLastDay()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(quint16, numberFormat);
+    QFETCH(quint16, type);
+    QFETCH(QByteArray, record);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, firstRow);
+    const Records globals = format.isEmpty() ? Records{} : Records{{0x041E, format}};
+    TestDataRoot root;
+    const ReadBack read = readFile(root, CompoundFile::withSingleStream(
+                                             QStringLiteral("Workbook"),
+                                             workbookStream({{type, record}}, globals, 0x0600, numberFormat)));
+    if (!reason.isEmpty()) {
+        QCOMPARE(read.rows.error, read.path + QStringLiteral(": ") + reason);
+        return;
+    }
+    QVERIFY2(read.rows.ok(), qPrintable(read.rows.error));
+    QCOMPARE(read.rows.rows.value(0), firstRow);
 }
 
 void TestExcelWorkbookReader::randomDamage()
