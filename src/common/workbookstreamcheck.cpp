@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <optional>
 
@@ -71,6 +72,11 @@ bool looksLikeDate(QByteArrayView text)
 {
     const auto has = [text](char letter) { return text.contains(letter) || text.contains(char(letter - 'a' + 'A')); };
     return has('m') && (has('y') || has('d'));
+}
+
+bool isPadding(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
 }
 
 struct Record
@@ -162,6 +168,13 @@ public:
             const std::optional<Record> record = recordAt(pos);
             if (!record) {
                 unreadable(QStringLiteral("the record at byte %1 runs past the end of the workbook").arg(pos));
+                break;
+            }
+            // FreeXL ends the stream at a record of type and length 0, as the
+            // padding after the last record holds them; nothing may follow but padding.
+            if (record->type == 0 && record->data.isEmpty()) {
+                if (!isPadding(m_stream.sliced(pos)))
+                    damaged(*record);
                 break;
             }
             pos = checkRecord(*record);

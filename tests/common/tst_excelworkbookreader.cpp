@@ -339,6 +339,9 @@ void TestExcelWorkbookReader::damagedRecords_data()
     QTest::newRow("sheet offset into nothing") << quint16(0x0085) << 4 << dwords({12345})
                                                << "a worksheet starts at byte 12345, where no worksheet is";
     QTest::newRow("record past the end") << quint16(0x023E) << 2 << words({5000}) << "the record at byte";
+    // FreeXL ends the stream at an empty record and left out the cells after it.
+    QTest::newRow("empty record among the cells") << quint16(0x0203) << 0 << QByteArray(4, '\0')
+                                                  << "damaged record 0000";
 }
 
 void TestExcelWorkbookReader::damagedRecords()
