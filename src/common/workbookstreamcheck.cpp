@@ -13,6 +13,7 @@ namespace tarvin::WorkbookStreamCheck {
 namespace {
 
 constexpr quint16 kBof = 0x0809;
+constexpr quint16 kEof = 0x000A;
 constexpr quint16 kFilePass = 0x002F;
 constexpr quint16 kCodePage = 0x0042;
 constexpr quint16 kDateMode = 0x0022;
@@ -220,10 +221,17 @@ private:
             break;
         case kBof:
             checkAtLeast(record, 8);
+            // FreeXL begins a substream only at the start or after the end of another.
+            if (m_inSubstream)
+                damaged(record);
+            m_inSubstream = true;
             m_bofOffsets.insert(record.offset);
             m_substream = record.offset;
             m_dimensions.reset();
             m_cells.clear();
+            break;
+        case kEof:
+            m_inSubstream = false;
             break;
         case kCodePage:
         case kDateMode:
@@ -278,9 +286,13 @@ private:
             damaged(record);
     }
 
+    // FreeXL makes room for a sheet's cells at each DIMENSIONS record, dropping what
+    // the one before held.
     void checkDimensions(const Record &record)
     {
         checkExactly(record, 14);
+        if (m_measured.contains(m_substream))
+            damaged(record);
         if (m_result.verdict != Verdict::Sound)
             return;
         const Dimensions dimensions{dword(record.data, 0), dword(record.data, 4),
@@ -289,6 +301,7 @@ private:
             || dimensions.firstColumn > dimensions.endColumn || dimensions.endColumn > kMaximumColumns)
             return damaged(record);
         m_dimensions = dimensions;
+        m_measured.insert(m_substream);
     }
 
     void checkCell(const Record &record)
@@ -456,13 +469,15 @@ private:
                        .arg(name).arg(formula->first + 1).arg(formula->second + 1));
     }
 
+    // FreeXL gives a sheet without dimensions of its own the room of the last sheet
+    // read, whose cells are lost.
     void checkSheetOffsets()
     {
         for (const quint32 offset : m_sheetOffsets) {
-            if (!m_bofOffsets.contains(offset)) {
-                unreadable(QStringLiteral("a worksheet starts at byte %1, where no worksheet is").arg(offset));
-                return;
-            }
+            if (!m_bofOffsets.contains(offset))
+                return unreadable(QStringLiteral("a worksheet starts at byte %1, where no worksheet is").arg(offset));
+            if (!m_measured.contains(offset))
+                return unreadable(QStringLiteral("the worksheet at byte %1 has no dimensions of its own").arg(offset));
         }
     }
 
@@ -493,6 +508,8 @@ private:
     qsizetype m_substream = 0;
     QHash<qsizetype, QPair<quint32, quint32>> m_firstFormulas; // substream -> row and column
     QSet<qsizetype> m_bofOffsets;
+    QSet<qsizetype> m_measured; // the substreams with their DIMENSIONS
+    bool m_inSubstream = false;
     QList<quint32> m_sheetOffsets;
 };
 

@@ -612,6 +612,26 @@ void TestExcelWorkbookReader::sheetNamesOfUnreadableFiles_data()
     longName.replace((qFromLittleEndian<quint32>(longName.constData() + 0x30) + 1) * 512 + 0x40, 2, words({3584}));
     QTest::newRow("root name longer than its field")
         << longName << "damaged Excel workbook: directory entry 1 damaged";
+
+    // FreeXL gave a sheet without dimensions of its own, or begun inside another, the
+    // room of another sheet, whose cells were lost.
+    const QByteArray sheets = streamOf(threeSheetWorkbook());
+    const auto workbook = [](const QByteArray &changed) {
+        return CompoundFile::withSingleStream(QStringLiteral("Workbook"), changed);
+    };
+    const auto sheetOffset = [&sheets](int sheet) {
+        return qFromLittleEndian<quint32>(sheets.constData() + recordOffset(sheets, 0x0085, sheet) + 4);
+    };
+    const qsizetype lastDimensions = recordOffset(sheets, 0x0200, 2);
+    QTest::newRow("sheet without dimensions")
+        << workbook(QByteArray(sheets).replace(lastDimensions, 2, words({0x0862})))
+        << QStringLiteral("the worksheet at byte %1 has no dimensions of its own").arg(sheetOffset(2));
+    QTest::newRow("dimensions twice")
+        << workbook(QByteArray(sheets).insert(lastDimensions + 18, sheets.mid(lastDimensions, 18)))
+        << QStringLiteral("damaged record 0200 at byte %1").arg(lastDimensions + 18);
+    QTest::newRow("sheet begun inside another")
+        << workbook(QByteArray(sheets).replace(recordOffset(sheets, 0x000A, 1), 2, words({0x0862})))
+        << QStringLiteral("damaged record 0809 at byte %1").arg(sheetOffset(1));
 }
 
 void TestExcelWorkbookReader::sheetNamesOfUnreadableFiles()
