@@ -5,6 +5,7 @@
 #include "common/programstate.h"
 #include "dialogtexts/dialogtextcatalogue.h"
 #include "dialogtexts/dialogtextfiles.h"
+#include "materialimport/importsource.h"
 #include "settings/configmodulesettings.h"
 #include "settings/passwordtable.h"
 #include "settings/userlist.h"
@@ -53,6 +54,8 @@ QString folderTableFile() { return FolderTablePath(relativeState()); }
 QString moduleSettingsFile() { return ConfigModuleSettingsPath(relativeState()); }
 QString installationFile() { return QStringLiteral("QZ_INIT\\installation.cfg"); }
 QString pathFile() { return QStringLiteral("TARVIN-Path.cfg"); }
+QString priceListWorkbook() { return ImportSourcePath(relativeState(), false, false); }
+QString fixedWidthPriceList() { return ImportSourcePath(relativeState(), true, false); }
 
 QList<TargetFiles> fileTargets()
 {

@@ -25,6 +25,8 @@ QString folderTableFile();
 QString moduleSettingsFile();
 QString installationFile();
 QString pathFile();              // TARVIN-Path.cfg, which names the data root
+QString priceListWorkbook();     // the Excel price list, QZ_matdat\artlist.xls
+QString fixedWidthPriceList();   // the fixed-width price list, QZ_MATDAT\ARTLIST.TXT
 
 // Every target that reads a file of the data tree.
 QList<TargetFiles> fileTargets();

@@ -18,6 +18,7 @@ constexpr quint32 kNoEntry = 0xFFFFFFFF;
 constexpr quint32 kEntriesPerSector = kSectorSize / 4;
 constexpr quint32 kHeaderDifatEntries = 109;
 constexpr int kDirectoryEntrySize = 128;
+constexpr quint16 kNameField = 64;
 constexpr quint32 kMaxRegularSector = 0xFFFFFFFA;
 
 // Where each part of the file lies, in sectors: the stream first, then the FAT, the
@@ -121,7 +122,7 @@ QByteArray directoryEntry(const DirectoryEntry &entry)
     QByteArray bytes;
     for (const QChar c : entry.name)
         LittleEndian::append<quint16>(bytes, c.unicode());
-    bytes.append(64 - bytes.size(), '\0');
+    bytes.append(kNameField - bytes.size(), '\0');
     LittleEndian::append<quint16>(bytes, entry.name.isEmpty() ? 0 : quint16((entry.name.size() + 1) * 2));
     bytes.append(char(entry.type));
     bytes.append(char(entry.type ? 1 : 0));             // black, the only colour of a one-node tree
@@ -300,17 +301,25 @@ private:
     {
         const QByteArrayView root
             = QByteArrayView(directory).first(std::min<qsizetype>(kDirectoryEntrySize, directory.size()));
+        std::optional<QByteArrayView> found;
         for (qsizetype offset = 0; offset + kDirectoryEntrySize <= directory.size(); offset += kDirectoryEntrySize) {
             const QByteArrayView entry = QByteArrayView(directory).sliced(offset, kDirectoryEntrySize);
-            if (entry[0x42] == 2 && entryName(entry).compare(streamName, Qt::CaseInsensitive) == 0)
-                return streamOfEntry(entry, root);
+            // FreeXL takes as many bytes of a name as its entry says, past the entry.
+            if (nameLength(entry) > kNameField)
+                return failure(Status::Damaged, QStringLiteral("directory entry %1 damaged")
+                                                    .arg(offset / kDirectoryEntrySize + 1));
+            if (!found && entry[0x42] == 2 && entryName(entry).compare(streamName, Qt::CaseInsensitive) == 0)
+                found = entry;
         }
-        return failure(Status::NoSuchStream);
+        return found ? streamOfEntry(*found, root) : failure(Status::NoSuchStream);
     }
+
+    // In bytes, its end included; the field holds 64.
+    static quint16 nameLength(QByteArrayView entry) { return qFromLittleEndian<quint16>(entry.data() + 0x40); }
 
     static QString entryName(QByteArrayView entry)
     {
-        const quint16 length = std::min<quint16>(qFromLittleEndian<quint16>(entry.data() + 0x40), 64);
+        const quint16 length = nameLength(entry);
         QString name;
         for (qsizetype i = 0; i + 2 < length; i += 2)
             name.append(QChar(qFromLittleEndian<quint16>(entry.data() + i)));

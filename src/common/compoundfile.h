@@ -30,7 +30,8 @@ struct StreamRead
 
 // The stream of that name (compared without regard to case) from a Compound File of
 // version 3 or 4, from its regular sectors or its mini stream. Every sector number,
-// chain and size is checked against the file, so a damaged file gives Damaged.
+// chain, size and name length is checked against the file, so a damaged file gives
+// Damaged.
 StreamRead readStream(const QByteArray &file, const QString &streamName);
 
 } // namespace tarvin::CompoundFile

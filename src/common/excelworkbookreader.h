@@ -12,10 +12,10 @@ namespace tarvin {
 // as cell texts: texts as they stand, numbers in the locale-independent form (12.5, 3,
 // -.5, 1E+16), dates and times as YYYY-MM-DD, YYYY-MM-DD HH:MM:SS or HH:MM:SS, empty
 // cells as empty texts. The cells come from FreeXL. The workbook is checked first, and
-// what FreeXL would crash on or misread is refused with the reason instead: damage,
-// formulas in the worksheet read (FreeXL gives them as empty cells), texts that run on
-// over more than two records of the shared string table (beyond 8223 one-byte or 4111
-// other characters).
+// what FreeXL would crash on, misread or take seconds for is refused with the reason
+// instead: damage, formulas in the worksheet read (FreeXL gives them as empty cells),
+// texts that run on over more than two records of the shared string table (beyond 8223
+// one-byte or 4111 other characters), dates after 9999-12-31.
 class ExcelWorkbookReader
 {
 public:

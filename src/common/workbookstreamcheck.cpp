@@ -5,12 +5,15 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
+#include <bit>
 #include <optional>
 
 namespace tarvin::WorkbookStreamCheck {
 namespace {
 
 constexpr quint16 kBof = 0x0809;
+constexpr quint16 kEof = 0x000A;
 constexpr quint16 kFilePass = 0x002F;
 constexpr quint16 kCodePage = 0x0042;
 constexpr quint16 kDateMode = 0x0022;
@@ -36,6 +39,9 @@ constexpr quint16 kFormulaText = 0x0207;
 constexpr quint16 kBiff8 = 0x0600;
 constexpr quint32 kMaximumRows = 65536;
 constexpr quint32 kMaximumColumns = 256;
+// 9999-12-31, the last day Excel counts. FreeXL counts up to a date day by day, so
+// a larger number in a date format takes it seconds.
+constexpr double kLastDay = 2958465;
 
 quint16 word(QByteArrayView data, qsizetype offset) { return qFromLittleEndian<quint16>(data.data() + offset); }
 quint32 dword(QByteArrayView data, qsizetype offset) { return qFromLittleEndian<quint32>(data.data() + offset); }
@@ -48,6 +54,30 @@ bool textFits(QByteArrayView data, qsizetype offset, int countSize)
     const quint32 count = countSize == 1 ? quint8(data[offset]) : word(data, offset);
     const quint8 option = quint8(data[offset + countSize]);
     return data.size() >= offset + countSize + 1 + qsizetype(count) * ((option & 1) ? 2 : 1);
+}
+
+// The number of an RK value: an integer or the upper half of a double, either
+// perhaps in hundredths.
+double rkValue(quint32 rk)
+{
+    const double value = (rk & 2) ? double(qint32(rk) >> 2) : std::bit_cast<double>(quint64(rk & ~3u) << 32);
+    return (rk & 1) ? value / 100 : value;
+}
+
+// The built-in number formats FreeXL gives as dates, with or without the time.
+bool isBuiltInDate(quint16 format) { return (format >= 14 && format <= 17) || format == 22; }
+
+// FreeXL takes a number format of a workbook for a date when its text has a month
+// and a year or a day: the letters m, y, d in either case, wherever they stand.
+bool looksLikeDate(QByteArrayView text)
+{
+    const auto has = [text](char letter) { return text.contains(letter) || text.contains(char(letter - 'a' + 'A')); };
+    return has('m') && (has('y') || has('d'));
+}
+
+bool isPadding(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
 }
 
 struct Record
@@ -141,10 +171,19 @@ public:
                 unreadable(QStringLiteral("the record at byte %1 runs past the end of the workbook").arg(pos));
                 break;
             }
+            // FreeXL ends the stream at a record of type and length 0, as the
+            // padding after the last record holds them; nothing may follow but padding.
+            if (record->type == 0 && record->data.isEmpty()) {
+                if (!isPadding(m_stream.sliced(pos)))
+                    damaged(*record);
+                break;
+            }
             pos = checkRecord(*record);
         }
         if (m_result.verdict == Verdict::Sound)
             checkSheetOffsets();
+        if (m_result.verdict == Verdict::Sound)
+            checkLateDays();
         if (m_result.verdict == Verdict::Sound && m_sheetToRead)
             checkFormulas(*m_sheetToRead);
         return m_result;
@@ -182,9 +221,17 @@ private:
             break;
         case kBof:
             checkAtLeast(record, 8);
+            // FreeXL begins a substream only at the start or after the end of another.
+            if (m_inSubstream)
+                damaged(record);
+            m_inSubstream = true;
             m_bofOffsets.insert(record.offset);
             m_substream = record.offset;
             m_dimensions.reset();
+            m_cells.clear();
+            break;
+        case kEof:
+            m_inSubstream = false;
             break;
         case kCodePage:
         case kDateMode:
@@ -195,13 +242,16 @@ private:
             break;
         case kFormat:
             checkText(record, 2, 2);
+            if (m_result.verdict == Verdict::Sound && looksLikeDate(record.data.sliced(5)))
+                m_dateFormats.insert(word(record.data, 0));
             break;
         case kFormulaText:
             checkText(record, 0, 2);
             break;
         case kXf:
             checkExactly(record, 20);
-            ++m_formats;
+            if (m_result.verdict == Verdict::Sound)
+                m_cellFormats.append(word(record.data, 2));
             break;
         case kBoundSheet:
             checkText(record, 6, 1);
@@ -236,9 +286,13 @@ private:
             damaged(record);
     }
 
+    // FreeXL makes room for a sheet's cells at each DIMENSIONS record, dropping what
+    // the one before held.
     void checkDimensions(const Record &record)
     {
         checkExactly(record, 14);
+        if (m_measured.contains(m_substream))
+            damaged(record);
         if (m_result.verdict != Verdict::Sound)
             return;
         const Dimensions dimensions{dword(record.data, 0), dword(record.data, 4),
@@ -247,6 +301,7 @@ private:
             || dimensions.firstColumn > dimensions.endColumn || dimensions.endColumn > kMaximumColumns)
             return damaged(record);
         m_dimensions = dimensions;
+        m_measured.insert(m_substream);
     }
 
     void checkCell(const Record &record)
@@ -257,9 +312,9 @@ private:
         case kBoolErr:
             return checkSingleCell(record, 8);
         case kRk:
-            return checkSingleCell(record, 10);
         case kNumber:
-            return checkSingleCell(record, 14);
+        case kMulRk:
+            return checkNumbers(record);
         case kFormula:
             checkSingleCell(record, 20, true);
             if (!m_firstFormulas.contains(m_substream))
@@ -274,8 +329,6 @@ private:
         case kRString:
             checkSingleCell(record, 6, true);
             return checkText(record, 6, 2);
-        case kMulRk:
-            return checkCellRun(record, 6);
         case kMulBlank:
             return checkCellRun(record, 2);
         default:
@@ -289,10 +342,20 @@ private:
                && column >= m_dimensions->firstColumn && column < m_dimensions->endColumn;
     }
 
+    // FreeXL puts the value of a cell given twice over the first, and the text it
+    // made of the first (a date, a label) is lost.
+    bool givenBefore(quint32 row, quint32 column)
+    {
+        const qsizetype given = m_cells.size();
+        m_cells.insert(row * kMaximumColumns + column);
+        return m_cells.size() == given;
+    }
+
     void checkSingleCell(const Record &record, qsizetype size, bool orLonger = false)
     {
         if (record.data.size() < size || (!orLonger && record.data.size() != size)
-            || !inSheet(word(record.data, 0), word(record.data, 2)) || word(record.data, 4) >= m_formats)
+            || !inSheet(word(record.data, 0), word(record.data, 2)) || word(record.data, 4) >= m_cellFormats.size()
+            || givenBefore(word(record.data, 0), word(record.data, 2)))
             damaged(record);
     }
 
@@ -307,9 +370,45 @@ private:
         const quint32 last = word(record.data, record.data.size() - 2);
         if (last != first + entriesSize / entrySize - 1 || !inSheet(row, first) || !inSheet(row, last))
             return damaged(record);
-        for (qsizetype offset = 4; offset < record.data.size() - 2; offset += entrySize) {
-            if (word(record.data, offset) >= m_formats)
+        for (qsizetype offset = 4, column = first; offset < record.data.size() - 2; offset += entrySize, ++column) {
+            if (word(record.data, offset) >= m_cellFormats.size() || givenBefore(row, quint32(column)))
                 return damaged(record);
+        }
+    }
+
+    // RK, NUMBER and MULRK: the cells, then their numbers.
+    void checkNumbers(const Record &record)
+    {
+        if (record.type == kMulRk)
+            checkCellRun(record, 6);
+        else
+            checkSingleCell(record, record.type == kRk ? 10 : 14);
+        if (m_result.verdict != Verdict::Sound)
+            return;
+        if (record.type == kNumber)
+            return noteNumber(record, 4, std::bit_cast<double>(qFromLittleEndian<quint64>(record.data.data() + 6)),
+                              word(record.data, 2));
+        if (record.type == kRk)
+            return noteNumber(record, 4, rkValue(dword(record.data, 6)), word(record.data, 2));
+        for (qsizetype offset = 4, column = word(record.data, 2); offset < record.data.size() - 2; offset += 6, ++column)
+            noteNumber(record, offset, rkValue(dword(record.data, offset + 2)), quint32(column));
+    }
+
+    // A number beyond the last day, with the cell format at `format` in the record:
+    // whether the format is a date is known once every format has been read.
+    void noteNumber(const Record &record, qsizetype format, double value, quint32 column)
+    {
+        if (value > kLastDay)
+            m_lateDays.append({word(record.data, format), word(record.data, 0), column});
+    }
+
+    void checkLateDays()
+    {
+        for (const LateDay &day : std::as_const(m_lateDays)) {
+            const quint16 format = m_cellFormats.value(day.cellFormat);
+            if (isBuiltInDate(format) || m_dateFormats.contains(format))
+                return unreadable(QStringLiteral("row %1, column %2 holds a date after 9999-12-31, which FreeXL "
+                                                 "cannot read").arg(day.row + 1).arg(day.column + 1));
         }
     }
 
@@ -370,15 +469,24 @@ private:
                        .arg(name).arg(formula->first + 1).arg(formula->second + 1));
     }
 
+    // FreeXL gives a sheet without dimensions of its own the room of the last sheet
+    // read, whose cells are lost.
     void checkSheetOffsets()
     {
         for (const quint32 offset : m_sheetOffsets) {
-            if (!m_bofOffsets.contains(offset)) {
-                unreadable(QStringLiteral("a worksheet starts at byte %1, where no worksheet is").arg(offset));
-                return;
-            }
+            if (!m_bofOffsets.contains(offset))
+                return unreadable(QStringLiteral("a worksheet starts at byte %1, where no worksheet is").arg(offset));
+            if (!m_measured.contains(offset))
+                return unreadable(QStringLiteral("the worksheet at byte %1 has no dimensions of its own").arg(offset));
         }
     }
+
+    struct LateDay
+    {
+        quint16 cellFormat;
+        quint32 row;
+        quint32 column;
+    };
 
     struct Dimensions
     {
@@ -391,12 +499,17 @@ private:
     QByteArrayView m_stream;
     std::optional<int> m_sheetToRead;
     Result m_result;
-    quint32 m_formats = 0;
+    QList<quint16> m_cellFormats; // the number format of each cell format (XF)
+    QSet<quint16> m_dateFormats;  // the workbook's number formats that FreeXL takes for dates
+    QList<LateDay> m_lateDays;
     quint32 m_sharedTexts = 0;
     std::optional<Dimensions> m_dimensions;
+    QSet<quint32> m_cells; // row * 256 + column of every cell given in the substream
     qsizetype m_substream = 0;
     QHash<qsizetype, QPair<quint32, quint32>> m_firstFormulas; // substream -> row and column
     QSet<qsizetype> m_bofOffsets;
+    QSet<qsizetype> m_measured; // the substreams with their DIMENSIONS
+    bool m_inSubstream = false;
     QList<quint32> m_sheetOffsets;
 };
 

@@ -390,6 +390,13 @@ void TestExcelWorkbookFile::damagedCompoundFile_data()
         << qsizetype(512 * 10) << QByteArray("\x00\x00\x00\x00", 4) << int(Status::Damaged);
     QTest::newRow("stream larger than the file")
         << qsizetype(512 * 11 + 128 + 0x78) << QByteArray("\x00\x00\x00\x10", 4) << int(Status::Damaged);
+    // A name runs to 64 bytes at most, its end included.
+    QTest::newRow("root name longer than its field")
+        << qsizetype(512 * 11 + 0x40) << QByteArray("\x00\x0E", 2) << int(Status::Damaged);
+    QTest::newRow("unused entry's name longer than its field")
+        << qsizetype(512 * 11 + 2 * 128 + 0x40) << QByteArray("\x42\x00", 2) << int(Status::Damaged);
+    QTest::newRow("unused entry's name filling its field")
+        << qsizetype(512 * 11 + 2 * 128 + 0x40) << QByteArray("\x40\x00", 2) << int(Status::Ok);
 }
 
 void TestExcelWorkbookFile::damagedCompoundFile()

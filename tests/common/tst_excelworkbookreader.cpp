@@ -30,6 +30,10 @@ private slots:
     void truncated();
     void damagedRecords_data();
     void damagedRecords();
+    void cellGivenTwice_data();
+    void cellGivenTwice();
+    void datesAfterTheLastDay_data();
+    void datesAfterTheLastDay();
     void randomDamage();
     void textBeyondFreeXl();
     void handlerEndsReading();
@@ -335,6 +339,9 @@ void TestExcelWorkbookReader::damagedRecords_data()
     QTest::newRow("sheet offset into nothing") << quint16(0x0085) << 4 << dwords({12345})
                                                << "a worksheet starts at byte 12345, where no worksheet is";
     QTest::newRow("record past the end") << quint16(0x023E) << 2 << words({5000}) << "the record at byte";
+    // FreeXL ends the stream at an empty record and left out the cells after it.
+    QTest::newRow("empty record among the cells") << quint16(0x0203) << 0 << QByteArray(4, '\0')
+                                                  << "damaged record 0000";
 }
 
 void TestExcelWorkbookReader::damagedRecords()
@@ -351,6 +358,109 @@ void TestExcelWorkbookReader::damagedRecords()
     const ReadBack read = readFile(root, CompoundFile::withSingleStream(QStringLiteral("Workbook"), stream));
     QVERIFY2(read.rows.error.startsWith(read.path + QStringLiteral(": ") + reason), qPrintable(read.rows.error));
     QVERIFY(read.rows.rows.isEmpty());
+}
+
+void TestExcelWorkbookReader::cellGivenTwice_data()
+{
+    QTest::addColumn<quint16>("firstType");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<quint16>("secondType");
+    QTest::addColumn<QByteArray>("second");
+
+    // Every cell has the date format: FreeXL makes a text of each date it reads.
+    const QByteArray date = QByteArray::fromHex("0000000080a0e640"); // 46340: 2026-11-14
+    const quint32 rkDate = (46340u << 2) | 2;
+    const auto label = [](quint16 column) { return words({0, column, 15, 5}) + QByteArray("\0Preis", 6); };
+    QTest::newRow("date twice") << quint16(0x0203) << words({0, 0, 15}) + date << quint16(0x027E)
+                                << words({0, 0, 15}) + dwords({rkDate});
+    QTest::newRow("text over a date") << quint16(0x027E) << words({0, 1, 15}) + dwords({rkDate}) << quint16(0x0204)
+                                      << label(1);
+    QTest::newRow("blank over a text") << quint16(0x0204) << label(0) << quint16(0x0201) << words({0, 0, 15});
+    QTest::newRow("run over a date")
+        << quint16(0x0203) << words({0, 2, 15}) + date << quint16(0x00BD)
+        << words({0, 1, 15}) + dwords({rkDate}) + words({15}) + dwords({rkDate}) + words({15}) + dwords({rkDate})
+               + words({3});
+    QTest::newRow("date in a run of blanks") << quint16(0x00BE) << words({0, 0, 15, 15, 15, 2}) << quint16(0x0203)
+                                             << words({0, 1, 15}) + date;
+}
+
+void TestExcelWorkbookReader::cellGivenTwice()
+{
+    QFETCH(quint16, firstType);
+    QFETCH(QByteArray, first);
+    QFETCH(quint16, secondType);
+    QFETCH(QByteArray, second);
+    TestDataRoot root;
+    const auto workbook = [](const Records &sheet) {
+        return CompoundFile::withSingleStream(QStringLiteral("Workbook"), workbookStream(sheet, {}, 0x0600, 14));
+    };
+    const ReadBack alone = readFile(root, workbook({{firstType, first}}));
+    QVERIFY2(alone.rows.ok(), qPrintable(alone.rows.error));
+    const ReadBack read = readFile(root, workbook({{firstType, first}, {secondType, second}}));
+    const QString reason = QStringLiteral(": damaged record %1 at byte ").arg(secondType, 4, 16, QLatin1Char('0'));
+    QVERIFY2(read.rows.error.startsWith(read.path + reason), qPrintable(read.rows.error));
+    QVERIFY(read.rows.rows.isEmpty());
+}
+
+void TestExcelWorkbookReader::datesAfterTheLastDay_data()
+{
+    QTest::addColumn<QByteArray>("format"); // a FORMAT record of the workbook, or none
+    QTest::addColumn<quint16>("numberFormat");
+    QTest::addColumn<quint16>("type");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("reason"); // empty: read
+    QTest::addColumn<QStringList>("firstRow");
+
+    const auto format = [](const QByteArray &text) { return words({164, quint16(text.size())}) + '\0' + text; };
+    const auto number = [](quint16 column, double value) {
+        return words({0, column, 15}) + QByteArray(reinterpret_cast<const char *>(&value), 8);
+    };
+    const QByteArray dayFormat = format("DD.MM.YYYY");
+    const QStringList none;
+    // FreeXL took seconds for each of these.
+    QTest::newRow("number in a built-in date format")
+        << QByteArray() << quint16(14) << quint16(0x0203) << number(0, 2.1e9)
+        << "row 1, column 1 holds a date after 9999-12-31, which FreeXL cannot read" << none;
+    QTest::newRow("RK integer in the date and time format")
+        << QByteArray() << quint16(22) << quint16(0x027E) << words({0, 1, 15}) + dwords({(0x1FFFFFFFu << 2) | 2})
+        << "row 1, column 2 holds a date after 9999-12-31, which FreeXL cannot read" << none;
+    QTest::newRow("MULRK in a date format of the workbook")
+        << dayFormat << quint16(164) << quint16(0x00BD)
+        << words({0, 1, 15}) + dwords({(46340u << 2) | 2}) + words({15}) + dwords({(300000000u << 2) | 2}) + words({2})
+        << "row 1, column 3 holds a date after 9999-12-31, which FreeXL cannot read" << none;
+    QTest::newRow("the day after the last")
+        << QByteArray() << quint16(14) << quint16(0x0203) << number(0, 2958466)
+        << "row 1, column 1 holds a date after 9999-12-31, which FreeXL cannot read" << none;
+    QTest::newRow("date in a date format of the workbook")
+        << dayFormat << quint16(164) << quint16(0x0203) << number(1, 46340) << QString()
+        << QStringList{"", "2026-11-14", "", ""};
+    QTest::newRow("large number in a number format of the workbook")
+        << format("#,##0 \"Stk\"") << quint16(164) << quint16(0x0203) << number(2, 2.1e9) << QString()
+        << QStringList{"", "", "2100000000", ""};
+    QTest::newRow("large number in the general format")
+        << QByteArray() << quint16(0) << quint16(0x0203) << number(3, 2.1e9) << QString()
+        << QStringList{"", "", "", "2100000000"};
+}
+
+void TestExcelWorkbookReader::datesAfterTheLastDay()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(quint16, numberFormat);
+    QFETCH(quint16, type);
+    QFETCH(QByteArray, record);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, firstRow);
+    const Records globals = format.isEmpty() ? Records{} : Records{{0x041E, format}};
+    TestDataRoot root;
+    const ReadBack read = readFile(root, CompoundFile::withSingleStream(
+                                             QStringLiteral("Workbook"),
+                                             workbookStream({{type, record}}, globals, 0x0600, numberFormat)));
+    if (!reason.isEmpty()) {
+        QCOMPARE(read.rows.error, read.path + QStringLiteral(": ") + reason);
+        return;
+    }
+    QVERIFY2(read.rows.ok(), qPrintable(read.rows.error));
+    QCOMPARE(read.rows.rows.value(0), firstRow);
 }
 
 void TestExcelWorkbookReader::randomDamage()
@@ -463,9 +573,9 @@ void TestExcelWorkbookReader::formulasOnlyInTheSheetRead()
     ExcelWorkbookWriter writer(QStringLiteral("Werte"));
     writer.appendRow({1, 2});
     writer.addSheet(QStringLiteral("Formeln"));
-    writer.appendRow({3, 4});
+    writer.appendRow({3, QVariant(), 4});
     QByteArray stream = streamOf(writer.toBytes().bytes);
-    // Into the last sheet, before its EOF, so that no sheet offset moves.
+    // Into the empty cell of the last sheet, before its EOF, so that no sheet offset moves.
     BiffStream formula;
     formula.appendRecord(0x0006, formulaCell(0, 1));
     stream.insert(recordOffset(stream, 0x000A, 2), formula.bytes());
@@ -497,6 +607,31 @@ void TestExcelWorkbookReader::sheetNamesOfUnreadableFiles_data()
         << "a worksheet starts at byte 12345, where no worksheet is";
     QTest::newRow("cut short") << threeSheetWorkbook().left(1000)
                                << "damaged Excel workbook: FAT sector 8 outside the file";
+    // FreeXL read the name past its entry and refused the file or not, at random.
+    QByteArray longName = threeSheetWorkbook();
+    longName.replace((qFromLittleEndian<quint32>(longName.constData() + 0x30) + 1) * 512 + 0x40, 2, words({3584}));
+    QTest::newRow("root name longer than its field")
+        << longName << "damaged Excel workbook: directory entry 1 damaged";
+
+    // FreeXL gave a sheet without dimensions of its own, or begun inside another, the
+    // room of another sheet, whose cells were lost.
+    const QByteArray sheets = streamOf(threeSheetWorkbook());
+    const auto workbook = [](const QByteArray &changed) {
+        return CompoundFile::withSingleStream(QStringLiteral("Workbook"), changed);
+    };
+    const auto sheetOffset = [&sheets](int sheet) {
+        return qFromLittleEndian<quint32>(sheets.constData() + recordOffset(sheets, 0x0085, sheet) + 4);
+    };
+    const qsizetype lastDimensions = recordOffset(sheets, 0x0200, 2);
+    QTest::newRow("sheet without dimensions")
+        << workbook(QByteArray(sheets).replace(lastDimensions, 2, words({0x0862})))
+        << QStringLiteral("the worksheet at byte %1 has no dimensions of its own").arg(sheetOffset(2));
+    QTest::newRow("dimensions twice")
+        << workbook(QByteArray(sheets).insert(lastDimensions + 18, sheets.mid(lastDimensions, 18)))
+        << QStringLiteral("damaged record 0200 at byte %1").arg(lastDimensions + 18);
+    QTest::newRow("sheet begun inside another")
+        << workbook(QByteArray(sheets).replace(recordOffset(sheets, 0x000A, 1), 2, words({0x0862})))
+        << QStringLiteral("damaged record 0809 at byte %1").arg(sheetOffset(1));
 }
 
 void TestExcelWorkbookReader::sheetNamesOfUnreadableFiles()
