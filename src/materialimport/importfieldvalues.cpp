@@ -197,6 +197,17 @@ std::optional<double> ImportNumberReader::read(const QString &text) const
             number = number * 10 + (c.unicode() - u'0');
         return number;
     }
+    if (const auto known = m_read.constFind(text); known != m_read.constEnd())
+        return *known;
+    // Bounded, as a list may hold as many different numbers as rows.
+    constexpr qsizetype kKeptNumbers = 4096;
+    if (m_read.size() >= kKeptNumbers)
+        m_read.clear();
+    return *m_read.insert(text, parse(text));
+}
+
+std::optional<double> ImportNumberReader::parse(const QString &text) const
+{
     bool ok = false;
     double number = m_regional.toDouble(text, &ok);
     if (!ok)

@@ -3,6 +3,7 @@
 #include "materialimport/importdefinition.h"
 
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <QList>
 #include <QString>
@@ -40,8 +41,8 @@ QString ImportNumberText(double number);
 // Reads the numbers of a price list: in the regional form of the default locale,
 // and where that fails in the locale-independent form, so that "12,50" and "12.50"
 // are both 12.5 on a German system ("12.50" is no regional number there: its group
-// has two digits). Holds the locales of one run, as the rows ask for millions of
-// numbers.
+// has two digits). Holds the locales of one run, and the numbers read lately, as
+// the rows of a list ask for millions of numbers and repeat the same few texts.
 class ImportNumberReader
 {
 public:
@@ -50,8 +51,11 @@ public:
     std::optional<double> read(const QString &text) const;
 
 private:
+    std::optional<double> parse(const QString &text) const;
+
     QLocale m_regional;
     QLocale m_independent;
+    mutable QHash<QString, std::optional<double>> m_read;
 };
 
 // The price fields of a table, whose changes of more than kPriceAlertPercent are
