@@ -4,6 +4,7 @@
 // and first 1,000 rows, scrolling to the last row and back, a find on the whole
 // table, and the export of 100,000 records.
 
+#include "benchfigures.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/foldertable.h"
 #include "common/scriptedprompter.h"
@@ -38,6 +39,7 @@
 #include <functional>
 
 using namespace tarvin;
+using namespace benchfigures;
 
 namespace {
 
@@ -52,36 +54,11 @@ public:
     void setMenuCaptions() override {}
 };
 
-// The resident memory of the process in MB, now and at its peak.
-double memoryMb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-double residentMb() { return memoryMb("VmRSS:"); }
-double peakMb() { return memoryMb("VmHWM:"); }
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 double medianMs(const std::function<void()> &work)
 {
     std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    for (int round = 0; round < kRounds; ++round)
+        times.push_back(elapsedMs(work));
     return median(times);
 }
 

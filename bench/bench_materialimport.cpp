@@ -4,6 +4,7 @@
 // lines into a staging table and one upsert from it, in one transaction. Prints the
 // medians, their ratio and the peak memory of the import.
 
+#include "benchfigures.h"
 #include "calcconfig/calcconfig.h"
 #include "common/foldertable.h"
 #include "masterdata/databaseconnection.h"
@@ -25,6 +26,7 @@
 #include <vector>
 
 using namespace tarvin;
+using namespace benchfigures;
 
 namespace {
 
@@ -36,40 +38,6 @@ int kLines = 100000;
 // The fixed-width layout of the list: item number, name, date, supplier, then three
 // pairs of quantity and price.
 constexpr int kWidths[kImportFields] = {8, 30, 10, 20, 8, 8, 8, 8, 8, 8};
-
-double memoryMb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
-// Lets VmHWM start again from the resident size of now.
-void resetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-double elapsedMs(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 QString key(int i) { return QStringLiteral("K%1").arg(i, 7, 10, QLatin1Char('0')); }
 
@@ -218,14 +186,14 @@ int main(int argc, char **argv)
     std::vector<double> importTimes;
     std::vector<double> shellTimes;
     resetPeakMemory();
-    const double before = memoryMb("VmRSS:");
+    const double before = residentMb();
     for (int round = 0; round < kRounds; ++round) {
         restore();
         importTimes.push_back(elapsedMs([&] { result = RunMaterialImport(state, config, request); }));
         restore();
         shellTimes.push_back(elapsedMs(runShell));
     }
-    const double peak = memoryMb("VmHWM:");
+    const double peak = peakMb();
     const double importMs = median(importTimes);
     const double shellMs = median(shellTimes);
     const int shellRecords = count(database, QStringLiteral("SELECT count(*) FROM Kunststoffstammdaten"));

@@ -3,6 +3,7 @@
 // doing the same reads and writes in one transaction. Every round starts from a
 // fresh copy of the filled master database.
 
+#include "benchfigures.h"
 #include "common/foldertable.h"
 #include "common/programstate.h"
 #include "machinerates/hourlyrate.h"
@@ -30,6 +31,7 @@
 #include <vector>
 
 using namespace tarvin;
+using namespace benchfigures;
 
 namespace {
 
@@ -295,12 +297,6 @@ void fillMasterDatabase(const QString &path)
     });
     if (!failed.isEmpty() || !connection.isOpen())
         qFatal("filling %s: %s %s", qPrintable(path), qPrintable(connection.error()), qPrintable(failed));
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 double msSince(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e6; }

@@ -1,6 +1,7 @@
 // Times the file readings of the desktop program's start-up on the demo data tree,
 // step by step in start-up order, and compares the whole with the goal of 50 ms.
 
+#include "benchfigures.h"
 #include "calcconfig/calcconfigfiles.h"
 #include "common/foldertable.h"
 #include "common/scriptedprompter.h"
@@ -27,6 +28,7 @@
 #include <vector>
 
 using namespace tarvin;
+using namespace benchfigures;
 
 namespace {
 
@@ -142,13 +144,6 @@ std::vector<double> runRound(const QString &dataRoot, QStringList *problems = nu
         }
     }
     return ms;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void printRow(const char *name, const std::vector<double> &values)
