@@ -51,5 +51,6 @@ QList<CliCommand> dataTreeCommands();
 QList<CliCommand> masterDataCommands();
 QList<CliCommand> machineRateCommands();
 QList<CliCommand> importCommands();
+QList<CliCommand> databaseCommands();
 
 } // namespace tarvin

@@ -31,7 +31,7 @@ const char kUsage[] =
 QList<CliCommand> allCommands()
 {
     return settingsCommands() + configCommands() + dataTreeCommands() + masterDataCommands() + machineRateCommands()
-           + importCommands();
+           + importCommands() + databaseCommands();
 }
 
 int printUsage(const QString &problem)

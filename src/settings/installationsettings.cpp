@@ -2,7 +2,7 @@
 
 #include "common/datafile.h"
 #include "common/datapath.h"
-#include "common/linefilereader.h"
+#include "common/keyvaluelines.h"
 
 #include <QDir>
 #include <QHash>
@@ -19,19 +19,6 @@ constexpr int kFillerLength = 5;
 
 using Values = QHash<QString, QString>;
 using CharacterRule = std::function<bool(QChar)>;
-
-Values keyValues(const QByteArray &bytes)
-{
-    Values values;
-    LineFileReader reader(bytes);
-    QString line;
-    while (reader.readLine(line)) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals >= 0)
-            values.insert(line.left(equals), line.mid(equals + 1));
-    }
-    return values;
-}
 
 bool isPlainACharacter(QChar c)
 {
@@ -193,7 +180,7 @@ InstallationSettingsReadResult ReadInstallationSettings(const QString &dataRoot)
 
 InstallationSettingsReadResult ParseInstallationSettings(const QByteArray &bytes, const QString &path)
 {
-    const Values values = keyValues(bytes);
+    const Values values = ParseKeyValueLines(bytes);
     const InstallationSettings settings = fromValues(values);
     const QString error = settingsError(settings, values);
     if (!error.isEmpty())

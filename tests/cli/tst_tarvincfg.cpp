@@ -44,6 +44,7 @@ private slots:
     void ratesOfTheMachineCostRecords();
     void transferOfTheRates();
     void importOfThePriceLists();
+    void whereTheDatabasesAre();
 
 private:
     struct Run
@@ -127,6 +128,7 @@ void TestTarvinCfg::usageErrors_data()
     QTest::newRow("transfer of all and one") << QStringList{"rates", "transfer", "--all", "--machine", "1"};
     QTest::newRow("import basis without number") << QStringList{"import", "test", "--basis"};
     QTest::newRow("import of what") << QStringList{"import", "run", "--dry-run"};
+    QTest::newRow("db show of what") << QStringList{"db", "show", "--all"};
 }
 
 void TestTarvinCfg::usageErrors()
@@ -456,6 +458,27 @@ void TestTarvinCfg::importOfThePriceLists()
             QCOMPARE(count.toInt(), 0);
     }
     QCOMPARE(unchanged, plan.value("rows").toInt() - plan.value("skipped").toInt() - plan.value("abandoned").toInt());
+}
+
+void TestTarvinCfg::whereTheDatabasesAre()
+{
+    const Run files = runOnTree({"db", "show"});
+    QVERIFY2(files.exitCode == 0, files.err.constData());
+    QCOMPARE(files.json().value("backend").toString(), QStringLiteral("sqlite"));
+    QCOMPARE(QFileInfo(files.json().value("master").toString()), QFileInfo(m_root->path("data/QZ_FIRM01/BRESOLFT_FIRM01.MDB")));
+    QVERIFY(files.json().value("host").isNull());
+
+    m_root->writeLines("data/QZ_FIRM01/database.cfg", {"Backend=postgresql", "Host=db.example", "Database=tarvin",
+                                                        "User=admin", "MasterSchema=m1", "ProjectSchema=p1"});
+    const QJsonObject server = runOnTree({"db", "show"}).json();
+    QCOMPARE(server, (QJsonObject{{"backend", "postgresql"}, {"master", "m1"}, {"project", "p1"}, {"host", "db.example"},
+                                  {"port", 5432}, {"database", "tarvin"}, {"user", "admin"}}));
+
+    m_root->writeLines("data/QZ_FIRM01/database.cfg", {"Backend=postgresql", "Password=geheim"});
+    const Run refused = runOnTree({"db", "show"});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY(refused.err.contains("database.cfg: Password:"));
+    QVERIFY(!refused.err.contains("geheim"));
 }
 
 QTEST_GUILESS_MAIN(TestTarvinCfg)

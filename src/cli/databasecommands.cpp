@@ -1,0 +1,48 @@
+// Where the firm's databases are kept.
+
+#include "clicontext.h"
+
+#include "masterdata/databaseconnection.h"
+#include "masterdata/databasesettings.h"
+
+#include <QJsonObject>
+
+namespace tarvin {
+namespace {
+
+// db show: the backend and the connection of the firm's databases, no secret.
+int showDatabases(CliContext &context)
+{
+    if (!context.arguments.isEmpty())
+        return context.usage(QStringLiteral("db show takes no arguments"));
+    const ProgramState &state = context.session.state;
+    const DatabaseSettingsReadResult read = ReadDatabaseSettings(state);
+    if (!read.ok())
+        return context.fail(read.problems.first().text());
+    const DatabaseSettings &settings = read.settings;
+    if (settings.Backend == DatabaseBackend::Sqlite) {
+        return context.printJson(QJsonObject{{"backend", "sqlite"},
+                                             {"master", DatabaseConnection::nativePath(state.MasterDatabase)},
+                                             {"project", DatabaseConnection::nativePath(state.ProjectDatabase)},
+                                             {"host", QJsonValue()},
+                                             {"port", QJsonValue()},
+                                             {"database", QJsonValue()},
+                                             {"user", QJsonValue()}});
+    }
+    return context.printJson(QJsonObject{{"backend", "postgresql"},
+                                         {"master", settings.MasterSchema},
+                                         {"project", settings.ProjectSchema},
+                                         {"host", settings.Host},
+                                         {"port", settings.Port},
+                                         {"database", settings.Database},
+                                         {"user", settings.User}});
+}
+
+} // namespace
+
+QList<CliCommand> databaseCommands()
+{
+    return {{"db", "show", "", showDatabases}};
+}
+
+} // namespace tarvin
