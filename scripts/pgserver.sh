@@ -39,7 +39,6 @@ export PGPORT=$port
 export PGUSER=tarvin
 export PGDATABASE=postgres
 export PGPASSFILE=$dir/pgpass
-export TARVIN_PG_TCP_HOST=127.0.0.1
 ENV
   echo "pgserver: PostgreSQL running in $dir on port $port"
   ;;

@@ -9,6 +9,7 @@ packages=(
   qt6-charts-dev libqt6charts6 libqt6opengl6-dev  # Qt Charts' CMake package needs OpenGL's
   qt6-qpa-plugins libgl-dev
   libfreexl-dev
+  postgresql libqt6sql6-psql  # the server backend; tests start a private server (scripts/pgserver.sh)
   xvfb xauth poppler-utils python3-xlrd python3-xlwt
   clang libclang-rt-14-dev lld  # the sanitizer build and libFuzzer (scripts/fuzz.sh)
 )
