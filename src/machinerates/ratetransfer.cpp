@@ -1,6 +1,7 @@
 #include "ratetransfer.h"
 
 #include "masterdata/databaseconnection.h"
+#include "masterdata/databaselocation.h"
 #include "masterdata/openedtable.h"
 #include "masterdata/preparedstatement.h"
 #include "masterdata/tablecatalogue.h"
@@ -178,8 +179,9 @@ void transferInto(const ProgramState &state, const TargetTable &target, const QL
                   bool maintenanceIsPercent, bool dryRun, RateTransferResult &result)
 {
     const CatalogueEntry &entry = *TableCatalogue::entry(target.tabellenNr);
-    const QString path = DatabaseConnection::nativePath(TableCatalogue::databasePath(state, entry.Database));
-    const OpenedTable table = OpenedTable::open(path, entry);
+    const DatabaseLocation location = LocateDatabase(state, entry.Database);
+    const QString path = location.text();
+    const OpenedTable table = OpenedTable::open(location, entry);
     if (!table.error.isEmpty()) {
         result.failures << QStringLiteral("%1, table %2: %3").arg(path, entry.Table, table.error);
         return;

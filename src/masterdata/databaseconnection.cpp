@@ -1,10 +1,12 @@
 #include "databaseconnection.h"
 
 #include "common/datapath.h"
+#include "masterdata/databaselocation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -49,6 +51,20 @@ DatabaseConnection::DatabaseConnection(const QString &path, Mode mode)
         open(mode);
 }
 
+DatabaseConnection::DatabaseConnection(const DatabaseLocation &location)
+{
+    if (!location.Problem.isEmpty()) {
+        m_error = location.Problem;
+    } else if (location.Backend == DatabaseBackend::Sqlite) {
+        m_filePath = filePath(location.FilePath);
+        m_error = refusal(Mode::ExistingFile);
+        if (m_error.isEmpty())
+            open(Mode::ExistingFile);
+    } else {
+        openOnServer(location);
+    }
+}
+
 DatabaseConnection::~DatabaseConnection()
 {
     if (m_name.isEmpty())
@@ -58,7 +74,10 @@ DatabaseConnection::~DatabaseConnection()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QString DatabaseConnection::nativePath() const { return QDir::toNativeSeparators(m_filePath); }
+QString DatabaseConnection::nativePath() const
+{
+    return m_serverText.isEmpty() ? QDir::toNativeSeparators(m_filePath) : m_serverText;
+}
 
 QString DatabaseConnection::refusal(Mode mode) const
 {
@@ -93,6 +112,32 @@ void DatabaseConnection::open(Mode mode)
     // keys only when each connection asks for it.
     QSqlQuery query(m_database);
     m_error = execute(query, QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
+// The password comes from the user's ~/.pgpass or PGPASSFILE, which the server's
+// client library reads itself; none is set here.
+void DatabaseConnection::openOnServer(const DatabaseLocation &location)
+{
+    m_serverText = location.text();
+    m_name = nextConnectionName();
+    m_database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    if (!m_database.isValid()) {
+        m_error = QStringLiteral("the PostgreSQL driver of Qt (QPSQL, package libqt6sql6-psql) is not available");
+        return;
+    }
+    m_database.setHostName(location.Server.Host);
+    m_database.setPort(location.Server.Port);
+    m_database.setDatabaseName(location.Server.Database);
+    m_database.setUserName(location.Server.User);
+    if (!m_database.open()) {
+        m_error = m_database.lastError().text().trimmed();
+        return;
+    }
+    // Names the schema as an identifier, never as text put into the statement.
+    QSqlQuery query(m_database);
+    const QString schema = m_database.driver()->escapeIdentifier(location.Schema, QSqlDriver::TableName);
+    if (!query.exec(QStringLiteral("SET search_path TO %1").arg(schema)))
+        m_error = query.lastError().text().trimmed();
 }
 
 QString DatabaseConnection::execute(QSqlQuery &query, const QString &sql,

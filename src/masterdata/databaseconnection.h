@@ -10,10 +10,14 @@ class QSqlQuery;
 
 namespace tarvin {
 
-// One connection to a database file of the firm folder, opened through QSQLITE under
-// a name of its own and closed and removed again when the object goes. The file is
-// looked at before it is opened: a missing file is reported and never created, and
-// an Access (Jet or ACE) file is refused without being opened or changed.
+struct DatabaseLocation;
+
+// One connection to a database of the firm folder, under a name of its own, closed
+// and removed again when the object goes: a file opened through QSQLITE, or a schema
+// on the firm's PostgreSQL server opened through QPSQL. The file is looked at before
+// it is opened: a missing file is reported and never created, and an Access (Jet or
+// ACE) file is refused without being opened or changed. On the server the schema is
+// the connection's search path, so that statements name tables as for a file.
 class DatabaseConnection
 {
 public:
@@ -27,6 +31,8 @@ public:
     // path in the suite's form (backslashes, components matched without regard to
     // case) or a native path.
     explicit DatabaseConnection(const QString &path, Mode mode = Mode::ExistingFile);
+    // The file or the server's schema of the location (an existing file).
+    explicit DatabaseConnection(const DatabaseLocation &location);
     ~DatabaseConnection();
     DatabaseConnection(const DatabaseConnection &) = delete;
     DatabaseConnection &operator=(const DatabaseConnection &) = delete;
@@ -34,7 +40,7 @@ public:
     bool isOpen() const { return m_error.isEmpty(); }
     // Why the file could not be opened (without the path); empty when open.
     QString error() const { return m_error; }
-    // The full native path of the file, for messages.
+    // The full native path of the file, or the server and schema, for messages.
     QString nativePath() const;
     QSqlDatabase database() const { return m_database; }
 
@@ -54,8 +60,10 @@ public:
 private:
     QString refusal(Mode mode) const;
     void open(Mode mode);
+    void openOnServer(const DatabaseLocation &location);
 
     QString m_filePath;
+    QString m_serverText; // the server and schema, for a connection to the server
     QString m_name;
     QSqlDatabase m_database;
     QString m_error;

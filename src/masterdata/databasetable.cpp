@@ -13,23 +13,28 @@
 namespace tarvin {
 namespace {
 
-QString databasePathOf(const ProgramState &state, int tabellenNr)
+DatabaseLocation locationOf(const ProgramState &state, int tabellenNr)
 {
     const CatalogueEntry *entry = TableCatalogue::entry(tabellenNr);
-    return TableCatalogue::databasePath(state, entry ? entry->Database : DatabaseKind::None);
+    return LocateDatabase(state, entry ? entry->Database : DatabaseKind::None);
 }
 
 } // namespace
 
-DatabaseTable::DatabaseTable(const QString &databasePath, int tabellenNr)
-    : m_nativePath(DatabaseConnection::nativePath(databasePath))
+DatabaseTable::DatabaseTable(const DatabaseLocation &location, int tabellenNr)
+    : m_location(location)
     , m_tabellenNr(tabellenNr)
     , m_entry(TableCatalogue::entry(tabellenNr))
 {
 }
 
+DatabaseTable::DatabaseTable(const QString &databasePath, int tabellenNr)
+    : DatabaseTable(FileLocation(databasePath), tabellenNr)
+{
+}
+
 DatabaseTable::DatabaseTable(const ProgramState &state, int tabellenNr)
-    : DatabaseTable(databasePathOf(state, tabellenNr), tabellenNr)
+    : DatabaseTable(locationOf(state, tabellenNr), tabellenNr)
 {
 }
 
@@ -39,7 +44,8 @@ QString DatabaseTable::location() const
                               ? QStringLiteral("table %1").arg(m_entry->Table)
                               : QStringLiteral("table number %1").arg(m_tabellenNr);
     // A reserved number has no database file to name.
-    return m_nativePath.isEmpty() ? table : QStringLiteral("%1, %2").arg(m_nativePath, table);
+    const QString database = m_location.text();
+    return database.isEmpty() ? table : QStringLiteral("%1, %2").arg(database, table);
 }
 
 QString DatabaseTable::failure(const QString &reason) const
@@ -54,7 +60,7 @@ OpenedTable DatabaseTable::open() const
         none.error = QStringLiteral("the number names no table of the catalogue");
         return none;
     }
-    return OpenedTable::open(m_nativePath, *m_entry);
+    return OpenedTable::open(m_location, *m_entry);
 }
 
 QString DatabaseTable::insert(const OpenedTable &table, const FieldValues &values) const

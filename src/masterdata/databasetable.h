@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/databaselocation.h"
 #include "masterdata/openedtable.h"
 #include "masterdata/pagedtablemodel.h"
 #include "masterdata/tablecatalogue.h"
@@ -54,7 +55,8 @@ using FieldReader = std::function<QVariant(const QString &field)>;
 class DatabaseTable
 {
 public:
-    // databasePath in the suite's form or native.
+    DatabaseTable(const DatabaseLocation &location, int tabellenNr);
+    // An SQLite file; databasePath in the suite's form or native.
     DatabaseTable(const QString &databasePath, int tabellenNr);
     // The table in its database of the active firm folder.
     DatabaseTable(const ProgramState &state, int tabellenNr);
@@ -97,7 +99,7 @@ private:
     QString first(const OpenedTable &table, const QString &field, const QVariant &value,
                   std::optional<QSqlRecord> &record) const;
 
-    QString m_nativePath;
+    DatabaseLocation m_location;
     int m_tabellenNr = 0;
     const CatalogueEntry *m_entry = nullptr;
 };

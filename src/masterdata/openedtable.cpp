@@ -17,6 +17,11 @@ OpenedTable OpenedTable::open(const QString &nativePath, const CatalogueEntry &e
     return open(std::make_shared<DatabaseConnection>(nativePath), entry);
 }
 
+OpenedTable OpenedTable::open(const DatabaseLocation &location, const CatalogueEntry &entry)
+{
+    return open(std::make_shared<DatabaseConnection>(location), entry);
+}
+
 OpenedTable OpenedTable::open(std::shared_ptr<DatabaseConnection> connection, const CatalogueEntry &entry)
 {
     OpenedTable opened;
@@ -32,7 +37,8 @@ OpenedTable OpenedTable::open(std::shared_ptr<DatabaseConnection> connection, co
     opened.error = opened.execute(probe, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(opened.quotedTable()));
     if (!opened.error.isEmpty())
         return opened;
-    opened.schema = TableSchema(opened.connection->database().record(opened.table));
+    // By its quoted name, which the server's driver would otherwise fold to lower case.
+    opened.schema = TableSchema(opened.connection->database().record(opened.quotedTable()));
     opened.keyField = opened.schema.fieldName(entry.KeyField);
     opened.identityField = opened.schema.fieldName(entry.IdentityField);
     for (const QString &field : {entry.KeyField, entry.IdentityField}) {

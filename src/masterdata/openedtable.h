@@ -14,6 +14,7 @@ namespace tarvin {
 
 class DatabaseConnection;
 struct CatalogueEntry;
+struct DatabaseLocation;
 
 // A table of the catalogue opened in its database file: the connection, the table's
 // own schema and the schema's spelling of the catalogue's key and identity fields.
@@ -29,6 +30,8 @@ struct OpenedTable
 
     // Opens the table at the native path of its database file; error says why not.
     static OpenedTable open(const QString &nativePath, const CatalogueEntry &entry);
+    // Opens the table in its database, a file or a schema on the firm's server.
+    static OpenedTable open(const DatabaseLocation &location, const CatalogueEntry &entry);
     // The table in a database already open, so that several tables share its transactions.
     static OpenedTable open(std::shared_ptr<DatabaseConnection> connection, const CatalogueEntry &entry);
 

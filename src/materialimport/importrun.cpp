@@ -4,6 +4,7 @@
 #include "common/datapath.h"
 #include "common/programstate.h"
 #include "masterdata/databaseconnection.h"
+#include "masterdata/databaselocation.h"
 #include "masterdata/tablecatalogue.h"
 #include "materialimport/importreport.h"
 #include "materialimport/importtablewriter.h"
@@ -53,15 +54,14 @@ public:
             log(started);
             return m_result;
         }
-        const QString databasePath = DatabaseConnection::nativePath(
-            TableCatalogue::databasePath(m_state, DatabaseKind::Master));
-        m_connection = std::make_shared<DatabaseConnection>(databasePath);
+        const DatabaseLocation location = LocateDatabase(m_state, DatabaseKind::Master);
+        m_connection = std::make_shared<DatabaseConnection>(location);
         if (!m_connection->isOpen()) {
-            m_result.error = QStringLiteral("%1: %2").arg(databasePath, m_connection->error());
+            m_result.error = QStringLiteral("%1: %2").arg(location.text(), m_connection->error());
             m_connection.reset();
         }
         if (m_connection && m_request.mode == ImportMode::Write)
-            m_result.error = backup(databasePath, started);
+            m_result.error = backup(location, started);
         if (m_result.error.isEmpty())
             importInTransaction();
         else
@@ -117,10 +117,13 @@ private:
     }
 
     // Copies the database as it stands, consistent even while another workstation
-    // writes, into QZ_USERDATASAVE.
-    QString backup(const QString &databasePath, const QDateTime &time)
+    // writes, into QZ_USERDATASAVE. A database on the server has no file to copy,
+    // and an import that cannot be taken back is not begun.
+    QString backup(const DatabaseLocation &location, const QDateTime &time)
     {
-        const QString path = backupFilePath(m_state, databasePath, time);
+        if (location.Backend != DatabaseBackend::Sqlite)
+            return QStringLiteral("%1: the import's backup of a database on a server is not built yet").arg(location.text());
+        const QString path = backupFilePath(m_state, m_connection->nativePath(), time);
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             return QStringLiteral("%1: the folder cannot be made").arg(QFileInfo(path).absolutePath());
         QSqlQuery query(m_connection->database());
