@@ -336,7 +336,7 @@ QString PagedTableModel::writeTyped(int column, const QString &typed, QVariant &
     const QString &field = m_fields.at(column);
     const std::optional<QVariant> value = typedValue(field, typed);
     if (!value)
-        return fieldFailure(field, TableSchema::notANumber(typed));
+        return fieldFailure(field, m_table.schema.refusal(field, typed));
     return writeStored(column, *value, identity);
 }
 
@@ -347,7 +347,7 @@ QString PagedTableModel::writeCell(const QModelIndex &index, const QString &type
     const QString &field = m_fields.at(index.column());
     const std::optional<QVariant> value = typedValue(field, typed);
     if (!value)
-        return fieldFailure(field, TableSchema::notANumber(typed));
+        return fieldFailure(field, m_table.schema.refusal(field, typed));
     return writeValue(index, *value);
 }
 

@@ -4,6 +4,7 @@
 #include <QSqlField>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvin {
 
@@ -33,33 +34,48 @@ QString TableSchema::fieldName(const QString &name) const
     return column < 0 ? QString() : m_columns.fieldName(column);
 }
 
-bool TableSchema::isNumber(const QString &field) const
+int TableSchema::typeOf(const QString &field) const
 {
     const int column = columnOf(field);
-    if (column < 0)
-        return false;
-    switch (m_columns.field(column).metaType().id()) {
+    return column < 0 ? QMetaType::UnknownType : m_columns.field(column).metaType().id();
+}
+
+bool TableSchema::isNumber(const QString &field) const
+{
+    const int type = typeOf(field);
+    return isWholeNumber(field) || type == QMetaType::Double || type == QMetaType::Float;
+}
+
+bool TableSchema::isWholeNumber(const QString &field) const
+{
+    switch (typeOf(field)) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
         return true;
     default:
         return false;
     }
 }
 
+// A number goes to the database in the field's own type: both backends refuse a
+// fraction in a whole-number field then (the server would round it), and a yes/no
+// given as true or false is the 1 or 0 the field holds.
 std::optional<QVariant> TableSchema::storedValue(const QString &field, const QVariant &value) const
 {
-    if (value.typeId() != QMetaType::QString || !isNumber(field))
+    if (value.isNull() || !isNumber(field))
         return value;
     bool ok = false;
-    const double number = QLocale().toDouble(value.toString(), &ok);
+    const double number = value.typeId() == QMetaType::QString ? QLocale().toDouble(value.toString(), &ok)
+                                                               : value.toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    return number;
+    if (!isWholeNumber(field))
+        return number;
+    if (number != std::trunc(number) || std::abs(number) > 9.0e15)
+        return std::nullopt;
+    return qlonglong(number);
 }
 
 TableSchema::Resolved TableSchema::resolve(const FieldValues &values) const
@@ -73,7 +89,7 @@ TableSchema::Resolved TableSchema::resolve(const FieldValues &values) const
         }
         const std::optional<QVariant> stored = storedValue(field, value);
         if (!stored) {
-            resolved.error = QStringLiteral("field %1: %2").arg(field, notANumber(value.toString()));
+            resolved.error = QStringLiteral("field %1: %2").arg(field, refusal(field, value.toString()));
             return resolved;
         }
         const auto same = std::find_if(resolved.fields.begin(), resolved.fields.end(),
@@ -94,6 +110,13 @@ QString TableSchema::missingField(const QString &name)
 QString TableSchema::notANumber(const QString &text)
 {
     return QStringLiteral("\"%1\" is not a number").arg(text);
+}
+
+QString TableSchema::refusal(const QString &field, const QString &text) const
+{
+    bool number = false;
+    QLocale().toDouble(text, &number);
+    return number && isWholeNumber(field) ? QStringLiteral("\"%1\" is not a whole number").arg(text) : notANumber(text);
 }
 
 } // namespace tarvin

@@ -37,6 +37,7 @@ public:
     // table has no such field.
     QString fieldName(const QString &name) const;
     bool isNumber(const QString &field) const;
+    bool isWholeNumber(const QString &field) const;
 
     // The values as the database takes them. The screens hand numbers over as the
     // text their cells show, so a text for a number field is read in the regional
@@ -45,17 +46,20 @@ public:
     Resolved resolve(const FieldValues &values) const;
 
     // The value as the database takes it: a text for a number field is read in the
-    // regional form. Empty when value is a text that is no number and field is a
-    // number field.
+    // regional form, a number takes the field's type. Empty when the value is no
+    // number for a number field, or has a fraction for a whole-number field.
     std::optional<QVariant> storedValue(const QString &field, const QVariant &value) const;
 
     // The refusal of a field name that the table lacks.
     static QString missingField(const QString &name);
     // The refusal of a text for a number field.
     static QString notANumber(const QString &text);
+    // Why storedValue refuses the text for the field.
+    QString refusal(const QString &field, const QString &text) const;
 
 private:
     int columnOf(const QString &name) const;
+    int typeOf(const QString &field) const; // a QMetaType id
 
     QSqlRecord m_columns;
     // The column of each field by its case-folded name: a run asks for field

@@ -32,6 +32,9 @@ class TestDatabaseTable : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit TestDatabaseTable(DatabaseBackend backend) : m_backend(backend) {}
+
 private slots:
     void init();
     void cleanup();
@@ -80,16 +83,20 @@ private slots:
 private:
     DatabaseTable table(int number) const { return m_databases->table(number); }
     QString nativePath(int number) const { return m_databases->nativePath(number); }
+    // How messages name the database that holds the table, a file or a server's schema.
+    QString databaseText(int number) const { return m_databases->location(number).text(); }
+    bool onServer() const { return m_backend == DatabaseBackend::Postgresql; }
     QStringList column(int number, const QString &field) const { return m_databases->column(number, field); }
     QStringList keys(int number) const { return m_databases->keys(number); }
     void addKeys(int number, const QStringList &keys) const { QVERIFY(m_databases->addKeys(number, keys)); }
 
+    const DatabaseBackend m_backend;
     std::unique_ptr<test::FirmDatabases> m_databases;
 };
 
 void TestDatabaseTable::init()
 {
-    m_databases = std::make_unique<test::FirmDatabases>();
+    m_databases = std::make_unique<test::FirmDatabases>(m_backend);
     QVERIFY2(m_databases->error().isEmpty(), qPrintable(m_databases->error()));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
@@ -181,7 +188,7 @@ void TestDatabaseTable::secondPlaceholderRecord()
     const TableResult second = table(number).AddRecord();
     QCOMPARE(second.ok(), !unique);
     if (unique) {
-        QVERIFY2(second.error.startsWith(nativePath(number) + QStringLiteral(", table ")
+        QVERIFY2(second.error.startsWith(databaseText(number) + QStringLiteral(", table ")
                                          + TableCatalogue::entry(number)->Table + QStringLiteral(": ")),
                  qPrintable(second.error));
         QVERIFY(second.error.contains(QStringLiteral("cannot be saved")));
@@ -303,7 +310,7 @@ void TestDatabaseTable::unknownFieldIsRefused()
         break;
     }
     QVERIFY2(error.contains(QStringLiteral("has no field \"%1\"").arg(field)), qPrintable(error));
-    QVERIFY(error.startsWith(nativePath(1) + QStringLiteral(", table SpritzgiessMaschinen1: ")));
+    QVERIFY(error.startsWith(databaseText(1) + QStringLiteral(", table SpritzgiessMaschinen1: ")));
     QCOMPARE(keys(1), QStringList{QStringLiteral("10001")});
     QCOMPARE(column(1, QStringLiteral("Bezeichnung")), QStringList{kNull});
     QCOMPARE(keys(4), QStringList{QStringLiteral("P-001")});
@@ -474,6 +481,8 @@ void TestDatabaseTable::missingDatabaseFileIsReportedAndNotCreated_data()
 
 void TestDatabaseTable::missingDatabaseFileIsReportedAndNotCreated()
 {
+    if (onServer())
+        QSKIP("a case of database files");
     QFETCH(int, number);
     QFETCH(QString, table);
     QVERIFY(QFile::remove(nativePath(number)));
@@ -487,6 +496,8 @@ void TestDatabaseTable::missingDatabaseFileIsReportedAndNotCreated()
 
 void TestDatabaseTable::accessDatabaseIsRefusedAndUnchanged()
 {
+    if (onServer())
+        QSKIP("a case of database files");
     QByteArray jet("\x00\x01\x00\x00Standard Jet DB\x00", 20);
     jet += QByteArray(4076, '\x11');
     QVERIFY(QFile::remove(nativePath(1)));
@@ -530,16 +541,19 @@ void TestDatabaseTable::reservedNumberOfTheFirmFolder()
 
 void TestDatabaseTable::tableMissingInTheDatabase()
 {
-    const DatabaseTable plastics(m_databases->state().ProjectDatabase, 6);
+    constexpr int kProjectTable = 14;
+    const DatabaseTable plastics(m_databases->location(kProjectTable), 6);
     const QString error = plastics.EnsureOneRecord().error;
-    QVERIFY2(error.startsWith(DatabaseConnection::nativePath(m_databases->state().ProjectDatabase)
-                              + QStringLiteral(", table Kunststoffstammdaten: ")),
+    QVERIFY2(error.startsWith(databaseText(kProjectTable) + QStringLiteral(", table Kunststoffstammdaten: ")),
              qPrintable(error));
-    QVERIFY2(error.contains(QStringLiteral("no such table")), qPrintable(error));
+    const QString missing = onServer() ? QStringLiteral("does not exist") : QStringLiteral("no such table");
+    QVERIFY2(error.contains(missing), qPrintable(error));
 }
 
 void TestDatabaseTable::fileThatIsNoDatabase()
 {
+    if (onServer())
+        QSKIP("a case of database files");
     const QByteArray bytes("Masch_NR;Bezeichnung\r\n10001;Arburg\r\n");
     QVERIFY(QFile::remove(nativePath(1)));
     m_databases->root().writeBytes(QStringLiteral("QZ_FIRM01/BRESOLFT_FIRM01.MDB"), bytes);
@@ -549,5 +563,16 @@ void TestDatabaseTable::fileThatIsNoDatabase()
     QCOMPARE(m_databases->root().readBytes(QStringLiteral("QZ_FIRM01/BRESOLFT_FIRM01.MDB")), bytes);
 }
 
-QTEST_GUILESS_MAIN(TestDatabaseTable)
+// Every case on both backends: the firm's databases as SQLite files, then as
+// schemas on the test run's PostgreSQL server.
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    for (const DatabaseBackend backend : {DatabaseBackend::Sqlite, DatabaseBackend::Postgresql}) {
+        TestDatabaseTable test(backend);
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    return failed;
+}
 #include "tst_databasetable.moc"

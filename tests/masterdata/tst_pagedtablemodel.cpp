@@ -223,7 +223,7 @@ void TestPagedTableModel::refusedCellIsReportedAndKeepsTheStoredValue_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("text in a number column") << "Staffel1" << "billig" << "\"billig\" is not a number";
     QTest::newRow("key of another record") << "Mat_ID" << "K1002" << "UNIQUE constraint failed";
-    QTest::newRow("fraction in a whole-number field") << "Baujahr" << "12,5" << "cannot store REAL value in INTEGER column";
+    QTest::newRow("fraction in a whole-number field") << "Baujahr" << "12,5" << "\"12,5\" is not a whole number";
 }
 
 void TestPagedTableModel::refusedCellIsReportedAndKeepsTheStoredValue()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/programstate.h"
+#include "masterdata/databaselocation.h"
 #include "masterdata/databasetable.h"
 #include "testdataroot.h"
 
@@ -11,7 +12,9 @@
 namespace tarvin::test {
 
 // The databases of firm folder QZ_FIRM01 in a data tree of their own, created empty
-// from the installation's schemas, for the tests of the database operations.
+// from the installation's schemas, for the tests of the database operations: SQLite
+// files, or schemas of their own on the test run's PostgreSQL server (TestServer),
+// named in the firm folder's database.cfg and dropped again when the object goes.
 class FirmDatabases
 {
 public:
@@ -19,14 +22,19 @@ public:
     static inline const QString kNull = QStringLiteral("<null>");
 
     // Creates the tree and both databases; error() says why when it could not.
-    FirmDatabases();
+    explicit FirmDatabases(DatabaseBackend backend = DatabaseBackend::Sqlite);
+    ~FirmDatabases();
+    FirmDatabases(const FirmDatabases &) = delete;
+    FirmDatabases &operator=(const FirmDatabases &) = delete;
 
     const QString &error() const { return m_error; }
     const ProgramState &state() const { return m_state; }
     const TestDataRoot &root() const { return m_root; }
     DatabaseTable table(int number) const { return DatabaseTable(m_state, number); }
-    // The native path of the database file that holds the table.
+    // The native path of the database file that holds the table (SQLite).
     QString nativePath(int number) const;
+    // Where the database that holds the table is, on either backend.
+    DatabaseLocation location(int number) const;
     // The values of one field of every record, in the order of the record identity,
     // as texts (kNull for none).
     QStringList column(int number, const QString &field) const;
@@ -38,9 +46,12 @@ public:
     QString executeEach(int number, const QString &sql, const QList<QVariantList> &values) const;
 
 private:
+    QString createOnServer();
+
     TestDataRoot m_root;
     ProgramState m_state;
     QString m_error;
+    QStringList m_serverSchemas; // to drop at the end
 };
 
 // The text a test lists a value as.
