@@ -50,7 +50,8 @@ OpenedTable OpenedTable::open(std::shared_ptr<DatabaseConnection> connection, co
 
 QString OpenedTable::listOrder() const
 {
-    const QString key = quotedField(keyField);
+    // Records without a key come first on both backends (PostgreSQL puts nulls last).
+    const QString key = quotedField(keyField) + QStringLiteral(" NULLS FIRST");
     return keyField == identityField ? key : key + QStringLiteral(", ") + quotedField(identityField);
 }
 

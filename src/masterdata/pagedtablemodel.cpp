@@ -90,7 +90,9 @@ QString PagedTableModel::where(const QString &condition) const
     if (!m_filter.isEmpty()) {
         QStringList matches;
         for (const QString &field : filterFields())
-            matches << m_table.quotedField(field) + QStringLiteral(" LIKE ? ESCAPE '\\'");
+            // Any case: SQLite's LIKE ignores the case of ASCII letters, PostgreSQL's
+            // ignores none, lower() makes them alike.
+            matches << QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\'").arg(m_table.quotedField(field));
         terms << QLatin1Char('(') + matches.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
     if (!condition.isEmpty())
@@ -192,8 +194,12 @@ QString PagedTableModel::readRows(const QString &sql, const QVariantList &values
     while (query.next()) {
         Row row;
         row.reserve(m_fields.size());
-        for (int column = 0; column < m_fields.size(); ++column)
-            row << query.value(column);
+        // A null comes typed from the server's driver (a null double reads as 0)
+        // and untyped from SQLite's: here it is untyped on both.
+        for (int column = 0; column < m_fields.size(); ++column) {
+            const QVariant value = query.value(column);
+            row << (value.isNull() ? QVariant() : value);
+        }
         rows << row;
     }
     return {};

@@ -1,5 +1,6 @@
 #include "machinerates/machinecostrecord.h"
 
+#include "bothbackends.h"
 #include "firmdatabases.h"
 
 #include <QtTest>
@@ -13,29 +14,36 @@ class TestMachineCostRecord : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit TestMachineCostRecord(DatabaseBackend backend) : m_backend(backend) {}
+
 private slots:
     void everyFieldReachesItsInput();
     void recordsInListOrder();
     void missingDatabaseIsReported();
+
+private:
+    const DatabaseBackend m_backend;
 };
 
 void TestMachineCostRecord::everyFieldReachesItsInput()
 {
-    FirmDatabases databases;
+    FirmDatabases databases(m_backend);
     QVERIFY2(databases.error().isEmpty(), qPrintable(databases.error()));
     // Each number field gets a value of its own, so that a field read into the wrong
     // input shows.
     const QStringList fields{"S_Kraft_KN", "Grundpreis", "Zusatz_01_Kosten", "Zusatz_02_Kosten", "Zusatz_03_Kosten",
-                             "Zusatz_04_Kosten", "Zinsen", "Flaeche", "\"Miete_/_FE\"", "Fix_Zusatzkosten1",
+                             "Zusatz_04_Kosten", "Zinsen", "Flaeche", "Miete_/_FE", "Fix_Zusatzkosten1",
                              "Fix_Zusatzkosten2", "Stunden_1S", "Stunden_2S", "Stunden_3S", "Stunden_4S", "Stunden_5S",
                              "Kalk_Abschr_1S_J", "Kalk_Abschr_2S_J", "Kalk_Abschr_3S_J", "Kalk_Abschr_4S_J",
-                             "Kalk_Abschr_5S_J", "\"Strom_/_KWh\"", "Stromanschlusswert_KW", "\"Stromanteil_%\"",
-                             "Wasser_m3", "\"Wasser_K/E\"", "Wartung", "Var_Zusatzkosten1", "Var_Zusatzkosten2"};
+                             "Kalk_Abschr_5S_J", "Strom_/_KWh", "Stromanschlusswert_KW", "Stromanteil_%",
+                             "Wasser_m3", "Wasser_K/E", "Wartung", "Var_Zusatzkosten1", "Var_Zusatzkosten2"};
     QVariantList values{QStringLiteral("M 01"), QStringLiteral("Engel e-mac"), 1};
     for (int i = 0; i < fields.size(); ++i)
         values << double(i + 1);
-    const QString sql = QStringLiteral("INSERT INTO Maschinenkosten (Masch_Nr, Bezeichnung, Spritzgiessmaschine, %1) VALUES (?, ?, ?%2)")
-                            .arg(fields.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(fields.size()));
+    const QString sql = QStringLiteral("INSERT INTO \"Maschinenkosten\" (\"Masch_Nr\", \"Bezeichnung\", "
+                                       "\"Spritzgiessmaschine\", \"%1\") VALUES (?, ?, ?%2)")
+                            .arg(fields.join(QStringLiteral("\", \"")), QStringLiteral(", ?").repeated(fields.size()));
     QCOMPARE(databases.executeEach(16, sql, {values}), QString());
 
     const MachineCostRecords read = ReadMachineCostRecords(databases.state());
@@ -72,7 +80,7 @@ void TestMachineCostRecord::everyFieldReachesItsInput()
 
 void TestMachineCostRecord::recordsInListOrder()
 {
-    FirmDatabases databases;
+    FirmDatabases databases(m_backend);
     QVERIFY(databases.addKeys(16, {"300", QString(), "100"}));
     const MachineCostRecords read = ReadMachineCostRecords(databases.state());
     QVERIFY2(read.ok(), qPrintable(read.error));
@@ -85,7 +93,9 @@ void TestMachineCostRecord::recordsInListOrder()
 
 void TestMachineCostRecord::missingDatabaseIsReported()
 {
-    FirmDatabases databases;
+    if (m_backend == DatabaseBackend::Postgresql)
+        QSKIP("a case of database files");
+    FirmDatabases databases(m_backend);
     QVERIFY(QFile::remove(databases.nativePath(16)));
     const MachineCostRecords read = ReadMachineCostRecords(databases.state());
     QVERIFY(!read.ok());
@@ -93,5 +103,5 @@ void TestMachineCostRecord::missingDatabaseIsReported()
              qPrintable(read.error));
 }
 
-QTEST_GUILESS_MAIN(TestMachineCostRecord)
+TARVIN_TEST_ON_BOTH_BACKENDS(TestMachineCostRecord)
 #include "tst_machinecostrecord.moc"

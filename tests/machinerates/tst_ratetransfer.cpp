@@ -1,5 +1,6 @@
 #include "machinerates/ratetransfer.h"
 
+#include "bothbackends.h"
 #include "firmdatabases.h"
 
 #include <QtTest>
@@ -11,6 +12,9 @@ using tarvin::test::FirmDatabases;
 class TestRateTransfer : public QObject
 {
     Q_OBJECT
+
+public:
+    explicit TestRateTransfer(DatabaseBackend backend) : m_backend(backend) {}
 
 private slots:
     void init();
@@ -24,12 +28,13 @@ private slots:
 private:
     static MachineCostRecord machine(const QString &number, bool flagged, float force, float basePrice);
 
+    const DatabaseBackend m_backend;
     std::unique_ptr<FirmDatabases> m_databases;
 };
 
 void TestRateTransfer::init()
 {
-    m_databases = std::make_unique<FirmDatabases>();
+    m_databases = std::make_unique<FirmDatabases>(m_backend);
     QVERIFY2(m_databases->error().isEmpty(), qPrintable(m_databases->error()));
 }
 
@@ -79,7 +84,7 @@ void TestRateTransfer::addsEveryMachineToItsTable()
 
 void TestRateTransfer::updatesAndKeepsAClampingForce()
 {
-    QCOMPARE(m_databases->executeEach(1, "INSERT INTO SpritzgiessMaschinen1 (Masch_NR, S_Kraft_KN, K_VOLL_S1, E_Hoehe) VALUES (?, ?, ?, ?)",
+    QCOMPARE(m_databases->executeEach(1, "INSERT INTO \"SpritzgiessMaschinen1\" (\"Masch_NR\", \"S_Kraft_KN\", \"K_VOLL_S1\", \"E_Hoehe\") VALUES (?, ?, ?, ?)",
                                       {{"S1", 250.0, 99.0, 7.0}, {"S2", 0.0, 1.0, 7.0}}),
              QString());
     const RateTransferResult result =
@@ -108,7 +113,7 @@ void TestRateTransfer::machineWithoutNumberIsSkipped()
 
 void TestRateTransfer::dryRunWritesNothing()
 {
-    QCOMPARE(m_databases->executeEach(12, "INSERT INTO Fertigung_Maschinen (FT_MASCHINE_ID, FT_Maschine_Var_S2) VALUES (?, ?)",
+    QCOMPARE(m_databases->executeEach(12, "INSERT INTO \"Fertigung_Maschinen\" (\"FT_MASCHINE_ID\", \"FT_Maschine_Var_S2\") VALUES (?, ?)",
                                       {{"F1", 3.5}}),
              QString());
     const RateTransferResult result =
@@ -123,5 +128,5 @@ void TestRateTransfer::dryRunWritesNothing()
     QCOMPARE((*kept.oldVariable)[2], 3.5);
 }
 
-QTEST_GUILESS_MAIN(TestRateTransfer)
+TARVIN_TEST_ON_BOTH_BACKENDS(TestRateTransfer)
 #include "tst_ratetransfer.moc"

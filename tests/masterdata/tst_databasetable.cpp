@@ -2,6 +2,7 @@
 #include "masterdata/databasetable.h"
 
 #include "common/foldertable.h"
+#include "bothbackends.h"
 #include "firmdatabases.h"
 
 #include <QDir>
@@ -563,16 +564,5 @@ void TestDatabaseTable::fileThatIsNoDatabase()
     QCOMPARE(m_databases->root().readBytes(QStringLiteral("QZ_FIRM01/BRESOLFT_FIRM01.MDB")), bytes);
 }
 
-// Every case on both backends: the firm's databases as SQLite files, then as
-// schemas on the test run's PostgreSQL server.
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    int failed = 0;
-    for (const DatabaseBackend backend : {DatabaseBackend::Sqlite, DatabaseBackend::Postgresql}) {
-        TestDatabaseTable test(backend);
-        failed += QTest::qExec(&test, argc, argv);
-    }
-    return failed;
-}
+TARVIN_TEST_ON_BOTH_BACKENDS(TestDatabaseTable)
 #include "tst_databasetable.moc"

@@ -1,6 +1,7 @@
 #include "masterdata/databasetable.h"
 #include "masterdata/pagedtablemodel.h"
 
+#include "bothbackends.h"
 #include "firmdatabases.h"
 
 #include <QLocale>
@@ -19,6 +20,9 @@ using tarvin::test::listed;
 class TestPagedTableModel : public QObject
 {
     Q_OBJECT
+
+public:
+    explicit TestPagedTableModel(DatabaseBackend backend) : m_backend(backend) {}
 
 private slots:
     void init();
@@ -51,12 +55,13 @@ private:
     void addColours(int count);
     QStringList keyColumn(const PagedTableModel &model);
 
+    const DatabaseBackend m_backend;
     std::unique_ptr<FirmDatabases> m_databases;
 };
 
 void TestPagedTableModel::init()
 {
-    m_databases = std::make_unique<FirmDatabases>();
+    m_databases = std::make_unique<FirmDatabases>(m_backend);
     QVERIFY2(m_databases->error().isEmpty(), qPrintable(m_databases->error()));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
@@ -80,7 +85,7 @@ void TestPagedTableModel::addColours(int count)
     QList<QVariantList> keys;
     for (int i = 0; i < count; ++i)
         keys << QVariantList{QStringLiteral("F%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Farbe %1").arg(i)};
-    QCOMPARE(m_databases->executeEach(7, QStringLiteral("INSERT INTO Farben (Farbe_ID, Farbe_Bezeichnung) VALUES (?, ?)"), keys),
+    QCOMPARE(m_databases->executeEach(7, QStringLiteral("INSERT INTO \"Farben\" (\"Farbe_ID\", \"Farbe_Bezeichnung\") VALUES (?, ?)"), keys),
              QString());
 }
 
@@ -222,7 +227,7 @@ void TestPagedTableModel::refusedCellIsReportedAndKeepsTheStoredValue_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reason");
     QTest::newRow("text in a number column") << "Staffel1" << "billig" << "\"billig\" is not a number";
-    QTest::newRow("key of another record") << "Mat_ID" << "K1002" << "UNIQUE constraint failed";
+    QTest::newRow("key of another record") << "Mat_ID" << "K1002" << "UNIQUE constraint failed|duplicate key value";
     QTest::newRow("fraction in a whole-number field") << "Baujahr" << "12,5" << "\"12,5\" is not a whole number";
 }
 
@@ -243,9 +248,9 @@ void TestPagedTableModel::refusedCellIsReportedAndKeepsTheStoredValue()
     QCOMPARE(failed.size(), 1);
     const QString message = failed.first().first().toString();
     const QString table = TableCatalogue::entry(number)->Table;
-    QVERIFY2(message.startsWith(m_databases->nativePath(number) + ", table " + table + ", field " + field + ": "),
+    QVERIFY2(message.startsWith(m_databases->location(number).text() + ", table " + table + ", field " + field + ": "),
              qPrintable(message));
-    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.contains(QRegularExpression(reason)), qPrintable(message)); // either backend's words
     QCOMPARE(m_databases->column(number, field), before);
     QCOMPARE(cell.data(), shown);
 }
@@ -338,7 +343,7 @@ void TestPagedTableModel::deletesTheRecordOfARow()
     QCOMPARE(model->rowCount(), 2);
     QCOMPARE(m_databases->keys(9), (QStringList{"V1", "V3"}));
     const QString error = model->deleteRow(2);
-    QVERIFY2(error.startsWith(m_databases->nativePath(9) + QStringLiteral(", table Verpackungskosten: ")), qPrintable(error));
+    QVERIFY2(error.startsWith(m_databases->location(9).text() + QStringLiteral(", table Verpackungskosten: ")), qPrintable(error));
     QCOMPARE(m_databases->keys(9).size(), 2);
 }
 
@@ -364,5 +369,5 @@ void TestPagedTableModel::connectionLivesAsLongAsTheModel()
     QCOMPARE(QSqlDatabase::connectionNames(), before);
 }
 
-QTEST_GUILESS_MAIN(TestPagedTableModel)
+TARVIN_TEST_ON_BOTH_BACKENDS(TestPagedTableModel)
 #include "tst_pagedtablemodel.moc"
