@@ -4,7 +4,9 @@
 
 #include "masterdata/databaseconnection.h"
 #include "masterdata/databasesettings.h"
+#include "masterdata/serverschema.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace tarvin {
@@ -38,11 +40,25 @@ int showDatabases(CliContext &context)
                                          {"user", settings.User}});
 }
 
+// db create-server-schema: the firm's schemas and tables on the server of its
+// database.cfg.
+int createServerSchema(CliContext &context)
+{
+    if (!context.arguments.isEmpty())
+        return context.usage(QStringLiteral("db create-server-schema takes no arguments"));
+    const ServerSchemaResult result = CreateServerSchemas(context.session.state);
+    if (!result.ok())
+        return context.fail(result.error);
+    return context.printJson(QJsonObject{
+        {"master", QJsonObject{{"schema", result.masterSchema}, {"tables", QJsonArray::fromStringList(result.masterTables)}}},
+        {"project", QJsonObject{{"schema", result.projectSchema}, {"tables", QJsonArray::fromStringList(result.projectTables)}}}});
+}
+
 } // namespace
 
 QList<CliCommand> databaseCommands()
 {
-    return {{"db", "show", "", showDatabases}};
+    return {{"db", "show", "", showDatabases}, {"db", "create-server-schema", "", createServerSchema}};
 }
 
 } // namespace tarvin

@@ -32,7 +32,12 @@ QString postgresqlField(const QString &definition, bool &ok)
     return (quoted(match.captured(1)) + QLatin1Char(' ') + mapped + QLatin1Char(' ') + rest).trimmed();
 }
 
-QString postgresqlTable(const QString &statement, const QString &schema, bool &ok)
+QString unquoted(const QString &name)
+{
+    return quoted(name).mid(1).chopped(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+}
+
+QString postgresqlTable(const QString &statement, const QString &schema, QStringList &tables, bool &ok)
 {
     static const QRegularExpression table(
         QStringLiteral(R"(^\s*CREATE\s+TABLE\s+("(?:[^"]|"")+"|\w+)\s*\((.*)\)\s*(STRICT)?\s*$)"),
@@ -49,6 +54,7 @@ QString postgresqlTable(const QString &statement, const QString &schema, bool &o
         if (!ok)
             return {};
     }
+    tables << unquoted(match.captured(1));
     const QString name = schema.isEmpty() ? quoted(match.captured(1)) : quoted(schema) + QLatin1Char('.') + quoted(match.captured(1));
     return QStringLiteral("CREATE TABLE %1 (\n    %2\n)").arg(name, fields.join(QStringLiteral(",\n    ")));
 }
@@ -65,9 +71,10 @@ SchemaStatements TranslateSchema(const QString &script, SqlDialect dialect, cons
     }
     for (const QString &statement : statements) {
         bool ok = false;
-        result.statements << postgresqlTable(statement, schema, ok);
+        result.statements << postgresqlTable(statement, schema, result.tables, ok);
         if (!ok) {
             result.statements.clear();
+            result.tables.clear();
             result.error = QStringLiteral("no PostgreSQL form for: %1").arg(statement.simplified().left(80));
             return result;
         }

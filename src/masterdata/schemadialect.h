@@ -11,7 +11,8 @@ enum class SqlDialect { Sqlite, Postgresql };
 struct SchemaStatements
 {
     QStringList statements;
-    QString error; // the statement that has no form in the dialect
+    QStringList tables; // the tables the statements create (PostgreSQL)
+    QString error;      // the statement that has no form in the dialect
     bool ok() const { return error.isEmpty(); }
 };
 

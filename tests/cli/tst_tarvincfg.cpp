@@ -2,6 +2,7 @@
 #include "common/windows1252.h"
 
 #include "testdataroot.h"
+#include "testserver.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTest>
 
 using tarvin::test::TestDataRoot;
@@ -45,6 +47,7 @@ private slots:
     void transferOfTheRates();
     void importOfThePriceLists();
     void whereTheDatabasesAre();
+    void schemasOnTheServer();
 
 private:
     struct Run
@@ -129,6 +132,7 @@ void TestTarvinCfg::usageErrors_data()
     QTest::newRow("import basis without number") << QStringList{"import", "test", "--basis"};
     QTest::newRow("import of what") << QStringList{"import", "run", "--dry-run"};
     QTest::newRow("db show of what") << QStringList{"db", "show", "--all"};
+    QTest::newRow("server schema of what") << QStringList{"db", "create-server-schema", "now"};
 }
 
 void TestTarvinCfg::usageErrors()
@@ -479,6 +483,48 @@ void TestTarvinCfg::whereTheDatabasesAre()
     QCOMPARE(refused.exitCode, 1);
     QVERIFY(refused.err.contains("database.cfg: Password:"));
     QVERIFY(!refused.err.contains("geheim"));
+}
+
+void TestTarvinCfg::schemasOnTheServer()
+{
+    const tarvin::test::TestServer server(QStringLiteral("tarvincfg"));
+    QVERIFY2(server.error().isEmpty(), qPrintable(server.error()));
+    const QString master = tarvin::test::TestServer::uniqueSchema(QStringLiteral("master"));
+    const QString project = tarvin::test::TestServer::uniqueSchema(QStringLiteral("projects"));
+    const QStringList serverKeys{"Host=" + qEnvironmentVariable("PGHOST"), "Port=" + qEnvironmentVariable("PGPORT"),
+                                 "Database=" + qEnvironmentVariable("PGDATABASE"), "User=" + qEnvironmentVariable("PGUSER")};
+    // The firm still works on its files while its server is made ready.
+    m_root->writeLines("data/QZ_FIRM01/database.cfg",
+                       QStringList{"Backend=sqlite"} + serverKeys + QStringList{"MasterSchema=" + master, "ProjectSchema=" + project});
+    const Run made = runOnTree({"db", "create-server-schema"});
+    QVERIFY2(made.exitCode == 0, made.err.constData());
+    const QJsonObject json = made.json();
+    QCOMPARE(json.value("master").toObject().value("schema").toString(), master);
+    QVERIFY(json.value("master").toObject().value("tables").toArray().contains(QJsonValue("Kunststoffstammdaten")));
+    QCOMPARE(json.value("project").toObject().value("tables").toArray().size(), 2);
+    QSqlQuery query(server.database());
+    QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = '%1'").arg(master)));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), json.value("master").toObject().value("tables").toArray().size());
+    QCOMPARE(runOnTree({"db", "show"}).json().value("backend").toString(), QStringLiteral("sqlite"));
+
+    // Made again, the schema is there already: refused, and nothing else is made.
+    const QString other = tarvin::test::TestServer::uniqueSchema(QStringLiteral("projects"));
+    m_root->writeLines("data/QZ_FIRM01/database.cfg",
+                       QStringList{"Backend=sqlite"} + serverKeys + QStringList{"MasterSchema=" + master, "ProjectSchema=" + other});
+    const Run again = runOnTree({"db", "create-server-schema"});
+    QCOMPARE(again.exitCode, 1);
+    QVERIFY2(again.err.contains("already exists"), again.err.constData());
+    QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM information_schema.schemata WHERE schema_name = '%1'").arg(other)));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 0);
+    for (const QString &schema : {master, project})
+        QVERIFY(query.exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(schema)));
+
+    m_root->writeLines("data/QZ_FIRM01/database.cfg", QStringList{"Backend=sqlite"} + serverKeys.mid(0, 3));
+    const Run incomplete = runOnTree({"db", "create-server-schema"});
+    QCOMPARE(incomplete.exitCode, 1);
+    QVERIFY2(incomplete.err.contains("database.cfg: User: "), incomplete.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestTarvinCfg)

@@ -1,0 +1,91 @@
+#include "serverschema.h"
+
+#include "masterdata/databaseconnection.h"
+#include "masterdata/databaselocation.h"
+#include "masterdata/schemadialect.h"
+
+#include <QFile>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace tarvin {
+namespace {
+
+QString installedSchema(const QString &name)
+{
+    QFile file(QStringLiteral(":/install/schema/%1.sql").arg(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The server's keys that a server cannot do without, whatever Backend says.
+QString missingServerKey(const DatabaseSettings &settings)
+{
+    for (const auto &[key, value] : {std::pair{"Host", settings.Host}, std::pair{"Database", settings.Database},
+                                     std::pair{"User", settings.User}, std::pair{"MasterSchema", settings.MasterSchema},
+                                     std::pair{"ProjectSchema", settings.ProjectSchema}}) {
+        if (value.trimmed().isEmpty())
+            return QString::fromLatin1(key);
+    }
+    return {};
+}
+
+// The definitions run unprepared: the server's driver prepares through PREPARE,
+// which takes none.
+QString createSchema(const QSqlDatabase &database, const QString &schema, const QString &script, QStringList &tables)
+{
+    const SchemaStatements statements = TranslateSchema(installedSchema(script), SqlDialect::Postgresql, schema);
+    if (!statements.ok())
+        return statements.error;
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("CREATE SCHEMA %1").arg(database.driver()->escapeIdentifier(schema, QSqlDriver::TableName))))
+        return query.lastError().text().trimmed();
+    for (const QString &statement : statements.statements) {
+        if (!query.exec(statement))
+            return query.lastError().text().trimmed();
+    }
+    tables = statements.tables;
+    return {};
+}
+
+} // namespace
+
+ServerSchemaResult CreateServerSchemas(const ProgramState &state)
+{
+    ServerSchemaResult result;
+    const DatabaseSettingsReadResult read = ReadDatabaseSettings(state);
+    if (!read.ok()) {
+        result.error = read.problems.first().text();
+        return result;
+    }
+    DatabaseLocation server;
+    server.Backend = DatabaseBackend::Postgresql;
+    server.Server = read.settings;
+    server.Schema = read.settings.MasterSchema;
+    if (const QString key = missingServerKey(read.settings); !key.isEmpty()) {
+        result.error = QStringLiteral("%1: %2: the PostgreSQL server needs it").arg(DatabaseSettingsPath(state), key);
+        return result;
+    }
+    const DatabaseConnection connection(server);
+    if (!connection.isOpen()) {
+        result.error = QStringLiteral("%1: %2").arg(server.text(), connection.error());
+        return result;
+    }
+    result.masterSchema = read.settings.MasterSchema;
+    result.projectSchema = read.settings.ProjectSchema;
+    const QString failed = connection.inTransaction([&] {
+        const QString master = createSchema(connection.database(), result.masterSchema, QStringLiteral("master"),
+                                            result.masterTables);
+        return master.isEmpty() ? createSchema(connection.database(), result.projectSchema, QStringLiteral("projects"),
+                                               result.projectTables)
+                                : master;
+    });
+    if (!failed.isEmpty()) {
+        result = {};
+        result.error = QStringLiteral("PostgreSQL %1:%2, database %3: %4")
+                           .arg(read.settings.Host).arg(read.settings.Port).arg(read.settings.Database, failed);
+    }
+    return result;
+}
+
+} // namespace tarvin
