@@ -3,6 +3,7 @@
 #include "clicontext.h"
 
 #include "masterdata/databaseconnection.h"
+#include "masterdata/databasecopy.h"
 #include "masterdata/databasesettings.h"
 #include "masterdata/serverschema.h"
 
@@ -54,11 +55,32 @@ int createServerSchema(CliContext &context)
         {"project", QJsonObject{{"schema", result.projectSchema}, {"tables", QJsonArray::fromStringList(result.projectTables)}}}});
 }
 
+// db copy-to-server: the firm's SQLite databases into its server's schemas, then the
+// switch to the server.
+int copyToServer(CliContext &context)
+{
+    if (!context.arguments.isEmpty())
+        return context.usage(QStringLiteral("db copy-to-server takes no arguments"));
+    const ServerCopyResult result = CopyFirmToServer(context.session.state);
+    QJsonArray databases;
+    for (const DatabaseCopy &database : result.databases) {
+        QJsonArray tables;
+        for (const TableCopy &table : database.tables)
+            tables << QJsonObject{{"name", table.name}, {"read", table.read}, {"written", table.written}};
+        databases << QJsonObject{{"source", database.source}, {"target", database.target}, {"tables", tables},
+                                 {"extra", QJsonArray()}};
+    }
+    context.printJson(QJsonObject{{"databases", databases}});
+    return result.ok() ? 0 : context.fail(result.error);
+}
+
 } // namespace
 
 QList<CliCommand> databaseCommands()
 {
-    return {{"db", "show", "", showDatabases}, {"db", "create-server-schema", "", createServerSchema}};
+    return {{"db", "show", "", showDatabases},
+            {"db", "create-server-schema", "", createServerSchema},
+            {"db", "copy-to-server", "", copyToServer}};
 }
 
 } // namespace tarvin

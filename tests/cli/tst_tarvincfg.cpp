@@ -48,6 +48,7 @@ private slots:
     void importOfThePriceLists();
     void whereTheDatabasesAre();
     void schemasOnTheServer();
+    void demoFirmMovesToTheServer();
 
 private:
     struct Run
@@ -133,6 +134,7 @@ void TestTarvinCfg::usageErrors_data()
     QTest::newRow("import of what") << QStringList{"import", "run", "--dry-run"};
     QTest::newRow("db show of what") << QStringList{"db", "show", "--all"};
     QTest::newRow("server schema of what") << QStringList{"db", "create-server-schema", "now"};
+    QTest::newRow("copy of what") << QStringList{"db", "copy-to-server", "--all"};
 }
 
 void TestTarvinCfg::usageErrors()
@@ -525,6 +527,45 @@ void TestTarvinCfg::schemasOnTheServer()
     const Run incomplete = runOnTree({"db", "create-server-schema"});
     QCOMPARE(incomplete.exitCode, 1);
     QVERIFY2(incomplete.err.contains("database.cfg: User: "), incomplete.err.constData());
+}
+
+void TestTarvinCfg::demoFirmMovesToTheServer()
+{
+    const tarvin::test::TestServer server(QStringLiteral("tarvincfg-copy"));
+    QVERIFY2(server.error().isEmpty(), qPrintable(server.error()));
+    const QString master = tarvin::test::TestServer::uniqueSchema(QStringLiteral("master"));
+    const QString project = tarvin::test::TestServer::uniqueSchema(QStringLiteral("projects"));
+    m_root->writeLines("data/QZ_FIRM01/database.cfg",
+                       {"Backend=sqlite", "Host=" + qEnvironmentVariable("PGHOST"), "Port=" + qEnvironmentVariable("PGPORT"),
+                        "Database=" + qEnvironmentVariable("PGDATABASE"), "User=" + qEnvironmentVariable("PGUSER"),
+                        "MasterSchema=" + master, "ProjectSchema=" + project});
+    const QByteArray rates = runOnTree({"rates", "show"}).out;
+    const QByteArray files = m_root->readBytes("data/QZ_FIRM01/BRESOLFT_FIRM01.MDB");
+    QCOMPARE(runOnTree({"db", "create-server-schema"}).exitCode, 0);
+
+    const Run copied = runOnTree({"db", "copy-to-server"});
+    QVERIFY2(copied.exitCode == 0, copied.err.constData());
+    const QJsonArray databases = copied.json().value("databases").toArray();
+    QCOMPARE(databases.size(), 2);
+    int records = 0;
+    for (const QJsonValue &database : databases) {
+        for (const QJsonValue &table : database.toObject().value("tables").toArray()) {
+            QCOMPARE(table.toObject().value("written"), table.toObject().value("read"));
+            records += table.toObject().value("read").toInt();
+        }
+    }
+    QVERIFY(records > 50);
+    QCOMPARE(runOnTree({"db", "show"}).json().value("backend").toString(), QStringLiteral("postgresql"));
+    QCOMPARE(m_root->readBytes("data/QZ_FIRM01/BRESOLFT_FIRM01.MDB"), files);
+    // The machine rates read from the server are those read from the files.
+    const Run fromServer = runOnTree({"rates", "show"});
+    QVERIFY2(fromServer.exitCode == 0, fromServer.err.constData());
+    QCOMPARE(QJsonDocument::fromJson(fromServer.out), QJsonDocument::fromJson(rates));
+    QCOMPARE(runOnTree({"db", "copy-to-server"}).exitCode, 1);
+
+    QSqlQuery query(server.database());
+    for (const QString &schema : {master, project})
+        QVERIFY(query.exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(schema)));
 }
 
 QTEST_GUILESS_MAIN(TestTarvinCfg)
