@@ -150,6 +150,12 @@ QString DatabaseConnection::execute(QSqlQuery &query, const QString &sql,
     return query.exec() ? QString() : query.lastError().text();
 }
 
+QString DatabaseConnection::command(const QString &sql) const
+{
+    QSqlQuery query(m_database);
+    return query.exec(sql) ? QString() : query.lastError().text().trimmed();
+}
+
 QString DatabaseConnection::inTransaction(const std::function<QString()> &work) const
 {
     QSqlDatabase database = m_database;

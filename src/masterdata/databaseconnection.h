@@ -47,6 +47,10 @@ public:
     // Prepares sql, binds values in their order and runs it. Returns the database's
     // reason on failure, empty on success.
     QString execute(QSqlQuery &query, const QString &sql, const QVariantList &values = {}) const;
+    // Runs a statement without values as it stands: definitions and savepoints, which
+    // the server's driver cannot prepare (it prepares through PREPARE). The
+    // database's reason on failure, empty on success.
+    QString command(const QString &sql) const;
     // Runs work (which returns a reason on failure) in one transaction: committed when
     // work succeeds, rolled back otherwise, so nothing is half-written.
     QString inTransaction(const std::function<QString()> &work) const;

@@ -4,6 +4,7 @@
 #include "masterdata/databaselocation.h"
 #include "masterdata/openedtable.h"
 #include "masterdata/preparedstatement.h"
+#include "masterdata/sqldialect.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,7 +26,7 @@ QString countOf(const OpenedTable &table, int &count)
 // values do not move on.
 QString continueIdentity(const OpenedTable &target)
 {
-    if (target.connection->database().driverName() != u"QPSQL" || target.identityField == target.keyField)
+    if (DialectOf(target.connection->database()) != SqlDialect::Postgresql || target.identityField == target.keyField)
         return {};
     QSqlQuery query(target.connection->database());
     const QString sql = QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), COALESCE(max(%1), 0) + 1, false) FROM %2")

@@ -2,21 +2,13 @@
 
 #include "masterdata/databaseconnection.h"
 #include "masterdata/databaselocation.h"
-#include "masterdata/schemadialect.h"
+#include "masterdata/sqldialect.h"
+#include "masterdata/sqlscript.h"
 
-#include <QFile>
 #include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace tarvin {
 namespace {
-
-QString installedSchema(const QString &name)
-{
-    QFile file(QStringLiteral(":/install/schema/%1.sql").arg(name));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // The server's keys that a server cannot do without, whatever Backend says.
 QString missingServerKey(const DatabaseSettings &settings)
@@ -30,20 +22,19 @@ QString missingServerKey(const DatabaseSettings &settings)
     return {};
 }
 
-// The definitions run unprepared: the server's driver prepares through PREPARE,
-// which takes none.
-QString createSchema(const QSqlDatabase &database, const QString &schema, const QString &script, QStringList &tables)
+QString createSchema(const DatabaseConnection &connection, const QString &schema, const QString &script,
+                     QStringList &tables)
 {
-    const SchemaStatements statements = TranslateSchema(installedSchema(script), SqlDialect::Postgresql, schema);
+    const SchemaStatements statements = TranslateSchema(SqlScript::installedSchema(script), SqlDialect::Postgresql, schema);
     if (!statements.ok())
         return statements.error;
-    QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("CREATE SCHEMA %1").arg(database.driver()->escapeIdentifier(schema, QSqlDriver::TableName))))
-        return query.lastError().text().trimmed();
-    for (const QString &statement : statements.statements) {
-        if (!query.exec(statement))
-            return query.lastError().text().trimmed();
-    }
+    const QSqlDatabase database = connection.database();
+    QString error = connection.command(
+        QStringLiteral("CREATE SCHEMA %1").arg(database.driver()->escapeIdentifier(schema, QSqlDriver::TableName)));
+    for (int i = 0; error.isEmpty() && i < statements.statements.size(); ++i)
+        error = connection.command(statements.statements[i]);
+    if (!error.isEmpty())
+        return error;
     tables = statements.tables;
     return {};
 }
@@ -74,11 +65,10 @@ ServerSchemaResult CreateServerSchemas(const ProgramState &state)
     result.masterSchema = read.settings.MasterSchema;
     result.projectSchema = read.settings.ProjectSchema;
     const QString failed = connection.inTransaction([&] {
-        const QString master = createSchema(connection.database(), result.masterSchema, QStringLiteral("master"),
-                                            result.masterTables);
-        return master.isEmpty() ? createSchema(connection.database(), result.projectSchema, QStringLiteral("projects"),
-                                               result.projectTables)
-                                : master;
+        const QString master = createSchema(connection, result.masterSchema, QStringLiteral("master"), result.masterTables);
+        return master.isEmpty()
+                   ? createSchema(connection, result.projectSchema, QStringLiteral("projects"), result.projectTables)
+                   : master;
     });
     if (!failed.isEmpty()) {
         result = {};

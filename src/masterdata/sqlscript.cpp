@@ -64,6 +64,12 @@ QStringList SqlScript::statements(const QString &script)
     return result;
 }
 
+QString SqlScript::installedSchema(const QString &name)
+{
+    QFile file(QStringLiteral(":/install/schema/%1.sql").arg(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 QString SqlScript::createDatabase(const QString &path, const QStringList &scripts)
 {
     QString reason;

@@ -14,6 +14,9 @@ public:
     // statements. The scripts hold no statements with inner semicolons (triggers).
     static QStringList statements(const QString &script);
 
+    // The installation's schema script of a database: "master" or "projects".
+    static QString installedSchema(const QString &name);
+
     // Creates the database file at path (in the suite's form or native) and runs the
     // scripts in their order as one transaction. An existing file is refused and left
     // alone; when a statement fails, no file is left behind. Returns the error naming

@@ -4,12 +4,15 @@
 #include "common/datapath.h"
 #include "common/programstate.h"
 #include "masterdata/databaseconnection.h"
+#include "masterdata/databasecopy.h"
 #include "masterdata/databaselocation.h"
+#include "masterdata/sqlscript.h"
 #include "masterdata/tablecatalogue.h"
 #include "materialimport/importreport.h"
 #include "materialimport/importtablewriter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -103,34 +106,45 @@ private:
     // whole transaction (a full disk, a trigger's RAISE(ROLLBACK)); then the
     // savepoint is gone, and the run stops before any further row is written
     // outside the transaction.
-    QString markTransaction()
-    {
-        QSqlQuery query(m_connection->database());
-        return m_connection->execute(query, QStringLiteral("SAVEPOINT import_transaction"));
-    }
+    QString markTransaction() { return m_connection->command(QStringLiteral("SAVEPOINT import_transaction")); }
 
     bool transactionAlive()
     {
-        QSqlQuery query(m_connection->database());
-        return m_connection->execute(query, QStringLiteral("RELEASE import_transaction")).isEmpty()
+        return m_connection->command(QStringLiteral("RELEASE SAVEPOINT import_transaction")).isEmpty()
                && markTransaction().isEmpty();
     }
 
-    // Copies the database as it stands, consistent even while another workstation
-    // writes, into QZ_USERDATASAVE. A database on the server has no file to copy,
-    // and an import that cannot be taken back is not begun.
+    // Copies the database as it stands into QZ_USERDATASAVE, an SQLite file either
+    // way: a file whole (consistent even while another workstation writes), the
+    // server's schema table by table into a file made from the installation's schema.
     QString backup(const DatabaseLocation &location, const QDateTime &time)
     {
-        if (location.Backend != DatabaseBackend::Sqlite)
-            return QStringLiteral("%1: the import's backup of a database on a server is not built yet").arg(location.text());
-        const QString path = backupFilePath(m_state, m_connection->nativePath(), time);
+        const QString path = backupFilePath(m_state, DatabaseConnection::nativePath(location.FilePath), time);
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             return QStringLiteral("%1: the folder cannot be made").arg(QFileInfo(path).absolutePath());
-        QSqlQuery query(m_connection->database());
-        if (const QString error = m_connection->execute(query, QStringLiteral("VACUUM INTO ?"), {path}); !error.isEmpty())
+        const QString error = location.Backend == DatabaseBackend::Sqlite ? copyFile(path) : copySchema(path);
+        if (!error.isEmpty())
             return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
         m_result.backupPath = QDir::toNativeSeparators(path);
         return {};
+    }
+
+    QString copyFile(const QString &path)
+    {
+        QSqlQuery query(m_connection->database());
+        return m_connection->execute(query, QStringLiteral("VACUUM INTO ?"), {path});
+    }
+
+    QString copySchema(const QString &path)
+    {
+        QString error = SqlScript::createDatabase(path, {SqlScript::installedSchema(QStringLiteral("master"))});
+        if (error.isEmpty()) {
+            const auto file = std::make_shared<DatabaseConnection>(path);
+            error = file->isOpen() ? CopyCatalogueTables(m_connection, file, DatabaseKind::Master).error : file->error();
+        }
+        if (!error.isEmpty())
+            QFile::remove(path);
+        return error;
     }
 
     ImportSourceResult readSource()

@@ -2,6 +2,7 @@
 
 #include "machinerates/ratechangepercent.h"
 #include "masterdata/databaseconnection.h"
+#include "masterdata/sqldialect.h"
 #include "masterdata/tablecatalogue.h"
 
 #include <QSqlDriver>
@@ -76,7 +77,7 @@ QString ImportTableWriter::prepare(const QList<ImportFieldValue> &values)
         } else {
             m_valueSql << PreparedStatement::placeholder(m_boundValues++);
             assignments << QStringLiteral("%1 = %2").arg(name, m_valueSql.last());
-            sameValues << QStringLiteral("%1 IS %2").arg(name, m_valueSql.last());
+            sameValues << QStringLiteral("%1 IS NOT DISTINCT FROM %2").arg(name, m_valueSql.last());
         }
     }
     const QString keyValue = PreparedStatement::placeholder(m_boundValues);
@@ -97,6 +98,7 @@ QString ImportTableWriter::prepare(const QList<ImportFieldValue> &values)
             .arg(table, quoted.join(QStringLiteral(", ")), key, m_valueSql.join(QStringLiteral(", ")), keyValue),
         QStringLiteral("UPDATE %1 SET %2 WHERE %3 = %4").arg(table, assignments.join(QStringLiteral(", ")), key, keyValue),
     };
+    m_savepointPerRow = FailedStatementEndsTransaction(DialectOf(database));
     PreparedStatement *queries[] = {&m_select, &m_insert, &m_update};
     for (size_t i = 0; i < std::size(queries); ++i) {
         if (const QString error = queries[i]->prepare(database, statements[i]); !error.isEmpty()) {
@@ -161,9 +163,21 @@ QString ImportTableWriter::find(Row &row)
     return {};
 }
 
+// Where a failed statement ends the transaction (the server), a savepoint before
+// each row lets a refused row be undone alone; SQLite undoes the statement itself.
 QString ImportTableWriter::store(const Row &row)
 {
-    return (row.found ? m_update : m_insert).run(row.bound);
+    PreparedStatement &statement = row.found ? m_update : m_insert;
+    if (!m_savepointPerRow)
+        return statement.run(row.bound);
+    const DatabaseConnection &connection = *m_table.connection;
+    if (const QString error = connection.command(QStringLiteral("SAVEPOINT import_row")); !error.isEmpty())
+        return error;
+    const QString error = statement.run(row.bound);
+    if (!error.isEmpty())
+        connection.command(QStringLiteral("ROLLBACK TO SAVEPOINT import_row"));
+    connection.command(QStringLiteral("RELEASE SAVEPOINT import_row"));
+    return error;
 }
 
 QList<PriceAlert> ImportTableWriter::alerts(const QString &key, const Row &row) const

@@ -72,6 +72,7 @@ private:
     PreparedStatement m_select;
     PreparedStatement m_insert;
     PreparedStatement m_update;
+    bool m_savepointPerRow = false;
 };
 
 } // namespace tarvin

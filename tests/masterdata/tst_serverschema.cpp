@@ -1,5 +1,5 @@
 #include "masterdata/databaseconnection.h"
-#include "masterdata/schemadialect.h"
+#include "masterdata/sqldialect.h"
 #include "masterdata/tablecatalogue.h"
 
 #include "firmdatabases.h"

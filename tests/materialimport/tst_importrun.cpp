@@ -4,6 +4,7 @@
 #include "materialimport/importreport.h"
 #include "materialimport/importrun.h"
 
+#include "bothbackends.h"
 #include "firmdatabases.h"
 
 #include <QProcess>
@@ -40,6 +41,9 @@ class TestImportRun : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit TestImportRun(DatabaseBackend backend) : m_backend(backend) {}
+
 private slots:
     void init();
     void cleanup();
@@ -66,6 +70,7 @@ private:
     void writeWorkbook(const QString &file, const QList<QVariantList> &rows) const;
     QString field(int table, const QString &field, const QString &key) const;
 
+    const DatabaseBackend m_backend;
     std::unique_ptr<FirmDatabases> m_databases;
     CalcConfig m_config;
 };
@@ -73,7 +78,7 @@ private:
 void TestImportRun::init()
 {
     QLocale::setDefault(QLocale::c());
-    m_databases = std::make_unique<FirmDatabases>();
+    m_databases = std::make_unique<FirmDatabases>(m_backend);
     QVERIFY2(m_databases->error().isEmpty(), qPrintable(m_databases->error()));
     m_config = CalcConfig();
     m_config.ImportDatenFormat = u"FixedWidth"_s;
@@ -219,7 +224,9 @@ void TestImportRun::refusalOfTheDatabase_data()
     // A statement the database refuses is undone alone; the run goes on.
     QTest::newRow("row refused") << "ABORT" << QStringList{"K1", "K3"} << true;
     // A refusal that ends the whole transaction: the run stops and nothing stays.
-    QTest::newRow("transaction ended") << "ROLLBACK" << QStringList() << false;
+    // (The server has no trigger that ends a transaction.)
+    if (m_backend == DatabaseBackend::Sqlite)
+        QTest::newRow("transaction ended") << "ROLLBACK" << QStringList() << false;
 }
 
 void TestImportRun::refusalOfTheDatabase()
@@ -227,9 +234,19 @@ void TestImportRun::refusalOfTheDatabase()
     QFETCH(QString, raise);
     QFETCH(QStringList, keys);
     QFETCH(bool, written);
-    const QString trigger = u"CREATE TRIGGER refuse BEFORE INSERT ON Kunststoffstammdaten WHEN NEW.Mat_ID = 'K2' "
-                            u"BEGIN SELECT RAISE(%1, 'K2 refused'); END"_s.arg(raise);
-    QCOMPARE(m_databases->executeEach(kPlastics, trigger, {{}}), QString());
+    if (m_backend == DatabaseBackend::Sqlite) {
+        QCOMPARE(m_databases->define(kPlastics, u"CREATE TRIGGER refuse BEFORE INSERT ON Kunststoffstammdaten WHEN "
+                                                u"NEW.Mat_ID = 'K2' BEGIN SELECT RAISE(%1, 'K2 refused'); END"_s.arg(raise)),
+                 QString());
+    } else {
+        QCOMPARE(m_databases->define(kPlastics, u"CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                                u"IF NEW.\"Mat_ID\" = 'K2' THEN RAISE EXCEPTION 'K2 refused'; END IF; "
+                                                u"RETURN NEW; END $$"_s),
+                 QString());
+        QCOMPARE(m_databases->define(kPlastics, u"CREATE TRIGGER refuse BEFORE INSERT ON \"Kunststoffstammdaten\" "
+                                                u"FOR EACH ROW EXECUTE FUNCTION refuse()"_s),
+                 QString());
+    }
     writeFixedWidth({{"K1", "Moplen"}, {"K2", "Hostacom"}, {"K3", "Ultramid"}});
     const ImportResult result = run(ImportMode::Write);
     QCOMPARE(result.written, written);
@@ -252,7 +269,8 @@ void TestImportRun::numbersWithPointOrCommaUnderGermanLocale()
 
 void TestImportRun::priceAlertsAndKeptValues()
 {
-    const QString insert = u"INSERT INTO Kunststoffstammdaten (Mat_ID, Staffel1, Staffel2, Staffel3, Typ) VALUES (?, ?, ?, ?, ?)"_s;
+    const QString insert = u"INSERT INTO \"Kunststoffstammdaten\" (\"Mat_ID\", \"Staffel1\", \"Staffel2\", \"Staffel3\", \"Typ\") "
+                           u"VALUES (?, ?, ?, ?, ?)"_s;
     QCOMPARE(m_databases->executeEach(kPlastics, insert, {{"K1", 10.0, 0.0, 5.0, "PP-H"}, {"K2", 10.0, 2.0, 5.0, QVariant()}}),
              QString());
     writeFixedWidth({{"K1", "Moplen", "", "", "", "13", "", "5", "", "5.5"},
@@ -420,5 +438,5 @@ void TestImportRun::summaryGoesToTheLog()
     QCOMPARE(m_databases->root().readLines(u"QZ_MATDAT/import.log"_s).size(), 2 * log.size());
 }
 
-QTEST_GUILESS_MAIN(TestImportRun)
+TARVIN_TEST_ON_BOTH_BACKENDS(TestImportRun)
 #include "tst_importrun.moc"

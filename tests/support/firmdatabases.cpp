@@ -2,7 +2,7 @@
 
 #include "common/foldertable.h"
 #include "masterdata/databaseconnection.h"
-#include "masterdata/schemadialect.h"
+#include "masterdata/sqldialect.h"
 #include "masterdata/sqlscript.h"
 #include "testserver.h"
 
@@ -131,6 +131,12 @@ bool FirmDatabases::addKeys(int number, const QStringList &keys) const
         }
     }
     return true;
+}
+
+QString FirmDatabases::define(int number, const QString &sql) const
+{
+    const DatabaseConnection connection(location(number));
+    return connection.isOpen() ? connection.command(sql) : connection.error();
 }
 
 QString FirmDatabases::executeEach(int number, const QString &sql, const QList<QVariantList> &values) const

@@ -42,6 +42,9 @@ public:
     // Adds a record with each key (a null text: a record without key); false, and a
     // qWarning with the reason, when one could not be added.
     bool addKeys(int number, const QStringList &keys) const;
+    // Runs a definition (a trigger, say) in the database that holds the table, as it
+    // stands; returns the failure.
+    QString define(int number, const QString &sql) const;
     // Runs one statement per value list in one transaction; returns the failure.
     QString executeEach(int number, const QString &sql, const QList<QVariantList> &values) const;
 

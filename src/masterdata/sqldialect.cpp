@@ -1,4 +1,4 @@
-#include "schemadialect.h"
+#include "sqldialect.h"
 
 #include "sqlscript.h"
 
@@ -60,6 +60,16 @@ QString postgresqlTable(const QString &statement, const QString &schema, QString
 }
 
 } // namespace
+
+SqlDialect DialectOf(const QSqlDatabase &database)
+{
+    return database.driverName() == u"QPSQL" ? SqlDialect::Postgresql : SqlDialect::Sqlite;
+}
+
+bool FailedStatementEndsTransaction(SqlDialect dialect)
+{
+    return dialect == SqlDialect::Postgresql;
+}
 
 SchemaStatements TranslateSchema(const QString &script, SqlDialect dialect, const QString &schema)
 {

@@ -1,4 +1,4 @@
-#include "masterdata/schemadialect.h"
+#include "masterdata/sqldialect.h"
 #include "masterdata/sqlscript.h"
 
 #include <QFile>
@@ -7,7 +7,7 @@
 using namespace tarvin;
 
 // The installation's schemas in the language of each backend.
-class TestSchemaDialect : public QObject
+class TestSqlDialect : public QObject
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ private:
     static QString schemaScript(const QString &name);
 };
 
-QString TestSchemaDialect::schemaScript(const QString &name)
+QString TestSqlDialect::schemaScript(const QString &name)
 {
     QFile file(QStringLiteral(":/install/schema/%1.sql").arg(name));
     if (!file.open(QIODevice::ReadOnly))
@@ -31,7 +31,7 @@ QString TestSchemaDialect::schemaScript(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
-void TestSchemaDialect::sqliteTakesTheScriptsAsTheyStand()
+void TestSqlDialect::sqliteTakesTheScriptsAsTheyStand()
 {
     const QString script = schemaScript(QStringLiteral("master"));
     QVERIFY(!script.isEmpty());
@@ -40,14 +40,14 @@ void TestSchemaDialect::sqliteTakesTheScriptsAsTheyStand()
     QCOMPARE(sqlite.statements, SqlScript::statements(script));
 }
 
-void TestSchemaDialect::postgresqlFormOfEveryTable_data()
+void TestSqlDialect::postgresqlFormOfEveryTable_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("master") << "master";
     QTest::newRow("projects") << "projects";
 }
 
-void TestSchemaDialect::postgresqlFormOfEveryTable()
+void TestSqlDialect::postgresqlFormOfEveryTable()
 {
     QFETCH(QString, name);
     const QString script = schemaScript(name);
@@ -65,7 +65,7 @@ void TestSchemaDialect::postgresqlFormOfEveryTable()
     }
 }
 
-void TestSchemaDialect::postgresqlForms()
+void TestSqlDialect::postgresqlForms()
 {
     const QString script = QStringLiteral(
         "-- a comment\n"
@@ -82,7 +82,7 @@ void TestSchemaDialect::postgresqlForms()
     QCOMPARE(postgresql.tables, (QStringList{"Maschinenkosten", "Odd\"Name"}));
 }
 
-void TestSchemaDialect::refusesWhatItCannotTranslate_data()
+void TestSqlDialect::refusesWhatItCannotTranslate_data()
 {
     QTest::addColumn<QString>("script");
     QTest::newRow("an index") << "CREATE INDEX Liste ON Maschinenkosten (Masch_Nr, ID);";
@@ -91,7 +91,7 @@ void TestSchemaDialect::refusesWhatItCannotTranslate_data()
     QTest::newRow("a view") << "CREATE VIEW V AS SELECT 1;";
 }
 
-void TestSchemaDialect::refusesWhatItCannotTranslate()
+void TestSqlDialect::refusesWhatItCannotTranslate()
 {
     QFETCH(QString, script);
     const SchemaStatements postgresql = TranslateSchema(script, SqlDialect::Postgresql);
@@ -100,5 +100,5 @@ void TestSchemaDialect::refusesWhatItCannotTranslate()
     QVERIFY2(postgresql.error.startsWith(QStringLiteral("no PostgreSQL form for: ")), qPrintable(postgresql.error));
 }
 
-QTEST_GUILESS_MAIN(TestSchemaDialect)
-#include "tst_schemadialect.moc"
+QTEST_GUILESS_MAIN(TestSqlDialect)
+#include "tst_sqldialect.moc"

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 namespace tarvin {
 
-// The SQL languages of the two database backends.
+// The SQL languages of the two database backends. What differs between them is
+// decided here.
 enum class SqlDialect { Sqlite, Postgresql };
+
+// The dialect of an open connection.
+SqlDialect DialectOf(const QSqlDatabase &database);
+
+// PostgreSQL refuses every further statement of a transaction in which one has
+// failed, until a savepoint before it is rolled back to; SQLite undoes the failed
+// statement alone and goes on.
+bool FailedStatementEndsTransaction(SqlDialect dialect);
 
 struct SchemaStatements
 {
