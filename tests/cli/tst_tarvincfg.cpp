@@ -49,6 +49,7 @@ private slots:
     void whereTheDatabasesAre();
     void schemasOnTheServer();
     void demoFirmMovesToTheServer();
+    void wrongPasswordIsNamed();
 
 private:
     struct Run
@@ -566,6 +567,29 @@ void TestTarvinCfg::demoFirmMovesToTheServer()
     QSqlQuery query(server.database());
     for (const QString &schema : {master, project})
         QVERIFY(query.exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(schema)));
+}
+
+// Over TCP the server asks for the password, which comes from the password file of
+// libpq; a wrong one is reported with the server, and nothing is read elsewhere.
+void TestTarvinCfg::wrongPasswordIsNamed()
+{
+    m_root->writeLines("data/QZ_FIRM01/database.cfg",
+                       {"Backend=postgresql", "Host=127.0.0.1", "Port=" + qEnvironmentVariable("PGPORT"),
+                        "Database=" + qEnvironmentVariable("PGDATABASE"), "User=" + qEnvironmentVariable("PGUSER"),
+                        "MasterSchema=nowhere", "ProjectSchema=nowhere"});
+    m_root->writeLines("wrong.pgpass", {"*:*:*:*:falsch"});
+    QFile::setPermissions(m_root->path("wrong.pgpass"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PGPASSFILE"), m_root->path("wrong.pgpass"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVIN_CFG), {"--root", m_tree, "rates", "show"});
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("PostgreSQL 127.0.0.1:"), err.constData());
+    QVERIFY2(err.contains("password authentication failed"), err.constData());
+    QVERIFY(!err.contains("falsch"));
 }
 
 QTEST_GUILESS_MAIN(TestTarvinCfg)

@@ -79,6 +79,7 @@ private slots:
     void numberWithoutTable();
     void reservedNumberOfTheFirmFolder();
     void tableMissingInTheDatabase();
+    void serverThatCannotBeReached();
     void fileThatIsNoDatabase();
 
 private:
@@ -549,6 +550,21 @@ void TestDatabaseTable::tableMissingInTheDatabase()
              qPrintable(error));
     const QString missing = onServer() ? QStringLiteral("does not exist") : QStringLiteral("no such table");
     QVERIFY2(error.contains(missing), qPrintable(error));
+}
+
+// A server that cannot be reached is named with the reason; nothing is written elsewhere.
+void TestDatabaseTable::serverThatCannotBeReached()
+{
+    if (!onServer())
+        QSKIP("a case of the server");
+    DatabaseLocation unreachable = m_databases->location(7);
+    unreachable.Server.Host = QStringLiteral("127.0.0.1");
+    unreachable.Server.Port = 1; // nothing listens there
+    const TableResult added = DatabaseTable(unreachable, 7).AddRecord({{QStringLiteral("Farbe_ID"), QStringLiteral("F1")}});
+    QVERIFY2(added.error.startsWith(QStringLiteral("PostgreSQL 127.0.0.1:1, database ")), qPrintable(added.error));
+    QVERIFY2(added.error.contains(QStringLiteral("table Farben: ")), qPrintable(added.error));
+    QVERIFY2(added.error.contains(QStringLiteral("onnect")), qPrintable(added.error));
+    QCOMPARE(m_databases->keys(7), QStringList());
 }
 
 void TestDatabaseTable::fileThatIsNoDatabase()

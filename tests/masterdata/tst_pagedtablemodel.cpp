@@ -34,6 +34,7 @@ private slots:
     void readsPagesInEveryOrder();
     void countsAfterTheFirstPage_data();
     void countsAfterTheFirstPage();
+    void twoWorkstationsOnOneTable();
     void writesATypedCellAtOnce_data();
     void writesATypedCellAtOnce();
     void writesAValueAsTheFieldStoresIt();
@@ -173,6 +174,33 @@ void TestPagedTableModel::countsAfterTheFirstPage()
     QVERIFY(counted.wait(5000));
     QCOMPARE(model.rowCount(), records);
     QCOMPARE(model.index(records - 1, 0).data().toString(), QStringLiteral("F%1").arg(records - 1, 4, 10, QLatin1Char('0')));
+}
+
+// Two workstations with the same table open: what one writes the other sees at its
+// next reading, and writes of the same record by both are kept, field by field,
+// the later on top of the earlier.
+void TestPagedTableModel::twoWorkstationsOnOneTable()
+{
+    QVERIFY(m_databases->addKeys(7, {"F1", "F2"}));
+    const auto first = open(7);
+    const auto second = open(7);
+    QVERIFY(first && second);
+    const int name = first->fieldColumn(QStringLiteral("Farbe_Bezeichnung"));
+    const int maker = first->fieldColumn(QStringLiteral("Farbe_Hersteller"));
+    QCOMPARE(second->index(0, name).data(), QVariant()); // its page read
+    QVERIFY(first->setData(first->index(0, name), QStringLiteral("Blau")));
+    QCOMPARE(second->index(0, name).data(), QVariant());
+    QCOMPARE(second->refresh(), QString());
+    QCOMPARE(second->index(0, name).data().toString(), QStringLiteral("Blau"));
+
+    QVERIFY(second->setData(second->index(0, maker), QStringLiteral("Clariant")));
+    QVERIFY(first->setData(first->index(0, name), QStringLiteral("Dunkelblau")));
+    QVERIFY(second->setData(second->index(0, name), QStringLiteral("Marineblau")));
+    QCOMPARE(m_databases->column(7, QStringLiteral("Farbe_Hersteller")).first(), QStringLiteral("Clariant"));
+    QCOMPARE(m_databases->column(7, QStringLiteral("Farbe_Bezeichnung")).first(), QStringLiteral("Marineblau"));
+    QCOMPARE(first->refresh(), QString());
+    QCOMPARE(first->index(0, name).data().toString(), QStringLiteral("Marineblau"));
+    QCOMPARE(first->index(0, maker).data().toString(), QStringLiteral("Clariant"));
 }
 
 void TestPagedTableModel::writesATypedCellAtOnce_data()
