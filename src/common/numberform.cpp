@@ -126,6 +126,12 @@ std::optional<double> parsePrefix(QStringView text)
     return value;
 }
 
+QString toStr(double value)
+{
+    const QString digits = toInvariant(value);
+    return value >= 0 ? QLatin1Char(' ') + digits : digits;
+}
+
 std::optional<double> parseInvariant(QStringView text)
 {
     static const QRegularExpression form(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE]([+-]?)\d+)?$)"));

@@ -18,6 +18,10 @@ namespace NumberForm {
 // before the point (.7, -.5), exponent form outside 15 (or 7) digits (1E+16, 1E-05).
 QString toInvariant(double value, NumberPrecision precision = NumberPrecision::Double);
 
+// The locale-independent form as the suite's number-to-text conversion of counters
+// and captions writes it: a blank before a number of zero or more (" 40", "-3").
+QString toStr(double value);
+
 // The same form in ASCII, held without an allocation, for the writers of bytes.
 struct InvariantDigits
 {

@@ -13,6 +13,7 @@ namespace {
 const QString kBackend = QStringLiteral("Backend");
 const QString kSqlite = QStringLiteral("sqlite");
 const QString kPostgresql = QStringLiteral("postgresql");
+const QString kServerNeedsIt = QStringLiteral("the PostgreSQL server needs it");
 
 // Schema names go into SQL quoted, but a name that needs quoting is a typing error.
 bool isPlainName(const QString &name)
@@ -49,18 +50,23 @@ std::optional<std::pair<QString, QString>> fault(const QHash<QString, QString> &
     }
     if (settings.Backend != DatabaseBackend::Postgresql)
         return std::nullopt;
-    for (const auto &[key, value] : {std::pair{QStringLiteral("Host"), settings.Host},
-                                     std::pair{QStringLiteral("Database"), settings.Database},
-                                     std::pair{QStringLiteral("User"), settings.User},
-                                     std::pair{QStringLiteral("MasterSchema"), settings.MasterSchema},
-                                     std::pair{QStringLiteral("ProjectSchema"), settings.ProjectSchema}}) {
-        if (value.trimmed().isEmpty())
-            return std::pair{key, QStringLiteral("the PostgreSQL server needs it")};
-    }
+    if (const QString key = MissingServerKey(settings); !key.isEmpty())
+        return std::pair{key, kServerNeedsIt};
     return std::nullopt;
 }
 
 } // namespace
+
+QString MissingServerKey(const DatabaseSettings &settings)
+{
+    for (const auto &[key, value] : {std::pair{"Host", settings.Host}, std::pair{"Database", settings.Database},
+                                     std::pair{"User", settings.User}, std::pair{"MasterSchema", settings.MasterSchema},
+                                     std::pair{"ProjectSchema", settings.ProjectSchema}}) {
+        if (value.trimmed().isEmpty())
+            return QString::fromLatin1(key);
+    }
+    return {};
+}
 
 QString DatabaseSettingsPath(const ProgramState &state)
 {

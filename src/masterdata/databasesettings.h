@@ -41,6 +41,10 @@ struct DatabaseSettingsReadResult
     bool ok() const { return problems.isEmpty(); }
 };
 
+// The first of the keys a server cannot do without (Host, Database, User,
+// MasterSchema, ProjectSchema) that is blank; empty when none is.
+QString MissingServerKey(const DatabaseSettings &settings);
+
 // The firm folder's database.cfg, in the suite's form.
 QString DatabaseSettingsPath(const ProgramState &state);
 

@@ -12,11 +12,6 @@ OpenedTable::OpenedTable(OpenedTable &&) noexcept = default;
 OpenedTable &OpenedTable::operator=(OpenedTable &&) noexcept = default;
 OpenedTable::~OpenedTable() = default;
 
-OpenedTable OpenedTable::open(const QString &nativePath, const CatalogueEntry &entry)
-{
-    return open(std::make_shared<DatabaseConnection>(nativePath), entry);
-}
-
 OpenedTable OpenedTable::open(const DatabaseLocation &location, const CatalogueEntry &entry)
 {
     return open(std::make_shared<DatabaseConnection>(location), entry);

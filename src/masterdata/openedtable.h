@@ -28,8 +28,6 @@ struct OpenedTable
     QString identityField;
     QString error; // why the table cannot be used
 
-    // Opens the table at the native path of its database file; error says why not.
-    static OpenedTable open(const QString &nativePath, const CatalogueEntry &entry);
     // Opens the table in its database, a file or a schema on the firm's server.
     static OpenedTable open(const DatabaseLocation &location, const CatalogueEntry &entry);
     // The table in a database already open, so that several tables share its transactions.

@@ -10,18 +10,6 @@
 namespace tarvin {
 namespace {
 
-// The server's keys that a server cannot do without, whatever Backend says.
-QString missingServerKey(const DatabaseSettings &settings)
-{
-    for (const auto &[key, value] : {std::pair{"Host", settings.Host}, std::pair{"Database", settings.Database},
-                                     std::pair{"User", settings.User}, std::pair{"MasterSchema", settings.MasterSchema},
-                                     std::pair{"ProjectSchema", settings.ProjectSchema}}) {
-        if (value.trimmed().isEmpty())
-            return QString::fromLatin1(key);
-    }
-    return {};
-}
-
 QString createSchema(const DatabaseConnection &connection, const QString &schema, const QString &script,
                      QStringList &tables)
 {
@@ -53,7 +41,7 @@ ServerSchemaResult CreateServerSchemas(const ProgramState &state)
     server.Backend = DatabaseBackend::Postgresql;
     server.Server = read.settings;
     server.Schema = read.settings.MasterSchema;
-    if (const QString key = missingServerKey(read.settings); !key.isEmpty()) {
+    if (const QString key = MissingServerKey(read.settings); !key.isEmpty()) {
         result.error = QStringLiteral("%1: %2: the PostgreSQL server needs it").arg(DatabaseSettingsPath(state), key);
         return result;
     }

@@ -1,5 +1,7 @@
 #include "importfieldvalues.h"
 
+#include "common/numberform.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -181,9 +183,7 @@ ImportNumberReader::ImportNumberReader()
     // The system's locale by its name: as itself, it asks the system for its
     // separators at every number.
     : m_regional(QLocale() == QLocale::system() ? QLocale(QLocale::system().name()) : QLocale())
-    , m_independent(QLocale::c())
 {
-    m_independent.setNumberOptions(QLocale::RejectGroupSeparator);
 }
 
 std::optional<double> ImportNumberReader::read(const QString &text) const
@@ -208,13 +208,9 @@ std::optional<double> ImportNumberReader::read(const QString &text) const
 
 std::optional<double> ImportNumberReader::parse(const QString &text) const
 {
-    bool ok = false;
-    double number = m_regional.toDouble(text, &ok);
-    if (!ok)
-        number = m_independent.toDouble(text, &ok);
-    if (!ok)
-        return std::nullopt;
-    return number;
+    if (const std::optional<double> regional = NumberForm::parseRegional(text, m_regional))
+        return regional;
+    return NumberForm::parseInvariant(text);
 }
 
 QStringList ImportPriceFields(ImportTarget target)

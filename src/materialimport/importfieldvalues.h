@@ -54,7 +54,6 @@ private:
     std::optional<double> parse(const QString &text) const;
 
     QLocale m_regional;
-    QLocale m_independent;
     mutable QHash<QString, std::optional<double>> m_read;
 };
 

@@ -32,14 +32,6 @@ constexpr qreal kGridPointSize = 9.75;
 
 const QString kBlockNumberKey = QStringLiteral("text1");
 
-// As the locale-independent number conversion writes it: one blank before a
-// number of zero or more.
-QString blockNumberText(int textBlockNr)
-{
-    const QString digits = NumberForm::toInvariant(textBlockNr);
-    return textBlockNr >= 0 ? QLatin1Char(' ') + digits : digits;
-}
-
 ScreenDeclaration declaration(const DialogTextCatalogue &texts)
 {
     return {.back = {QStringLiteral("C301"), QStringLiteral("zur\u00FCck: \u00D6ffnet Maschinenkosten")},
@@ -105,7 +97,7 @@ void C400ConfigTexteScreen::buildGrid()
 // leaves the grid as it is.
 void C400ConfigTexteScreen::loadInit()
 {
-    const QString number = blockNumberText(session().state.TextBlockNr);
+    const QString number = NumberForm::toStr(session().state.TextBlockNr);
     m_blockNumber->setText(number);
     setPrintTitle(QStringLiteral("Setup: ") + session().texts.ftConfig(1, kScreenNameEntry)
                   + QStringLiteral(" / Nr. : ") + number);

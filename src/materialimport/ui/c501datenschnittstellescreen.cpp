@@ -73,13 +73,6 @@ ScreenDeclaration declaration(const Session &session)
             .help = {.page = QStringLiteral("C501_Datenschnittstelle.html"), .toolTip = text(29)}};
 }
 
-// As the locale-independent number conversion writes it: a blank before a number
-// of zero or more.
-QString counterNumber(int number)
-{
-    return QLatin1Char(' ') + NumberForm::toInvariant(number);
-}
-
 // A border beyond what file 5 keeps of it (a 16-bit integer) takes the nearest it can.
 qint16 endBorder(double typed)
 {
@@ -444,7 +437,7 @@ void C501DatenschnittstelleScreen::lockForRun(bool locked)
 // " 250/ 1200" while the total is known, else " 250".
 void C501DatenschnittstelleScreen::showCounter(int row, int total)
 {
-    m_counter->setText(total > 0 ? counterNumber(row) + QLatin1Char('/') + counterNumber(total) : counterNumber(row));
+    m_counter->setText(total > 0 ? NumberForm::toStr(row) + QLatin1Char('/') + NumberForm::toStr(total) : NumberForm::toStr(row));
 }
 
 void C501DatenschnittstelleScreen::showResult(const ImportResult &result, ImportMode mode)
